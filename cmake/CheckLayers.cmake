@@ -1,0 +1,28 @@
+# Fails when a file under SOURCE_DIR includes a header from above its own place. Run with `cmake -P`.
+cmake_minimum_required(VERSION 3.25)
+
+set(order base io crypto scene input render ui media animation cameras http module java host)
+list(TRANSFORM order PREPEND engine/)
+list(APPEND order framework shell)
+
+function(rank_of path result)
+    string(REGEX MATCH "^(engine/[a-z]+|[a-z]+)" place "${path}")
+    list(FIND order "${place}" rank)
+    if(rank EQUAL -1)
+        message(FATAL_ERROR "${path} is in no layer")
+    endif()
+    set(${result} ${rank} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+foreach(file IN LISTS files)
+    rank_of("${file}" own)
+    file(STRINGS "${SOURCE_DIR}/${file}" includes REGEX "^#include (\"|<(engine|framework|shell)/)")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^#include [\"<]([^\">]+).*" "\\1" header "${line}")
+        rank_of("${header}" other)
+        if(other GREATER own)
+            message(SEND_ERROR "${file} includes ${header}, which is above it")
+        endif()
+    endforeach()
+endforeach()

@@ -1,0 +1,38 @@
+# Everything here comes from the Debian packages listed in scripts/packages.txt.
+
+if(NOT DEFINED ENV{JAVA_HOME})
+    set(JAVA_HOME /usr/lib/jvm/default-java)
+endif()
+
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(Protobuf REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+function(zulmar_find name)
+    pkg_check_modules(${name} REQUIRED IMPORTED_TARGET GLOBAL ${ARGN})
+endfunction()
+
+zulmar_find(Crypto libcrypto)
+zulmar_find(Curl libcurl)
+zulmar_find(FFmpeg libavformat libavcodec libavutil libswscale libswresample)
+zulmar_find(Fonts freetype2 harfbuzz)
+zulmar_find(Gles glesv2 egl)
+zulmar_find(HttpLib cpp-httplib)
+zulmar_find(Icu icu-uc)
+zulmar_find(Minizip minizip)
+zulmar_find(Pcre libpcre2-8)
+zulmar_find(Png libpng)
+zulmar_find(Sdl sdl2)
+zulmar_find(Zlib zlib)
+zulmar_find(Zstd libzstd)
+
+add_library(Asio INTERFACE IMPORTED GLOBAL)
+target_compile_definitions(Asio INTERFACE ASIO_HAS_CO_AWAIT ASIO_HAS_STD_COROUTINE)
+target_link_libraries(Asio INTERFACE Threads::Threads)
