@@ -1,0 +1,112 @@
+#include "engine/io/Asset.h"
+
+#include "engine/base/Error.h"
+#include "engine/base/Format.h"
+#include "engine/base/Strings.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Json.h"
+
+#include <map>
+#include <set>
+
+namespace Engine
+{
+namespace
+{
+
+struct AssetDecoder
+{
+    std::shared_ptr<Asset> (*decode)(Bytes&&) = nullptr;
+    std::shared_ptr<Asset> (*read)(JsonDocument&) = nullptr;
+};
+
+std::map<std::string, AssetDecoder, std::less<>>& AssetDecoders()
+{
+    static std::map<std::string, AssetDecoder, std::less<>> decoders;
+    return decoders;
+}
+
+std::shared_ptr<Asset> KeepAsText(Bytes&& bytes)
+{
+    auto asset = std::make_shared<TextAsset>();
+    asset->bytes = std::move(bytes);
+    return asset;
+}
+
+AssetDecoder DecoderFor(std::string_view name)
+{
+    const auto found = AssetDecoders().find(FileExtension(name));
+    return found == AssetDecoders().end() ? AssetDecoder{KeepAsText} : found->second;
+}
+
+void CollectLinks(const JsonNode& node, std::set<std::string>& names)
+{
+    if (node.IsArray())
+        for (const JsonNode& item : node.Items())
+            CollectLinks(item, names);
+    else if (node.IsObject())
+        for (const auto& [key, value] : node.Members())
+        {
+            if (key == "asset" && value.IsText())
+                names.insert(value.AsText());
+            CollectLinks(value, names);
+        }
+}
+
+} // namespace
+
+std::string_view TextAsset::Text() const
+{
+    return StripByteOrderMark(AsText(bytes));
+}
+
+AssetFormat::AssetFormat(std::string_view extension, std::shared_ptr<Asset> (*decode)(Bytes&&))
+{
+    AssetDecoders()[std::string(extension)].decode = decode;
+}
+
+AssetFormat::AssetFormat(std::string_view extension, std::shared_ptr<Asset> (*read)(JsonDocument&))
+{
+    AssetDecoders()[std::string(extension)].read = read;
+}
+
+bool IsDocumentAsset(std::string_view name)
+{
+    return DecoderFor(name).read != nullptr;
+}
+
+std::shared_ptr<Asset> DecodeAsset(const std::string& name, Bytes bytes, const AssetLoader& loadLinked)
+{
+    const AssetDecoder decoder = DecoderFor(name);
+    std::shared_ptr<Asset> asset;
+    if (decoder.read)
+    {
+        JsonDocument document(AsText(bytes), name);
+        document.strict = true;
+        document.loadAsset = loadLinked;
+        asset = decoder.read(document);
+    }
+    else
+    {
+        try
+        {
+            asset = decoder.decode(std::move(bytes));
+        }
+        catch (const Error& error)
+        {
+            throw FormatError(Format("{0}: {1}", name, error.what()));
+        }
+    }
+    asset->name = name;
+    return asset;
+}
+
+std::vector<std::string> ListAssetLinks(const std::string& name, ByteView bytes)
+{
+    std::set<std::string> names;
+    if (IsDocumentAsset(name))
+        CollectLinks(JsonDocument(AsText(bytes), name).Root(), names);
+    return {names.begin(), names.end()};
+}
+
+} // namespace Engine
