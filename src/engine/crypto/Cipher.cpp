@@ -42,13 +42,15 @@ EVP_CIPHER* FetchCipher(Cipher cipher, std::size_t keySize)
 
 Bytes RunCipher(Cipher cipher, bool encrypt, ByteView input, ByteView key, ByteView iv)
 {
-    const std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> algorithm(FetchCipher(cipher, key.size()), EVP_CIPHER_free);
+    const std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> algorithm(FetchCipher(cipher, key.size()),
+                                                                            EVP_CIPHER_free);
     if (!algorithm || std::ssize(key) != EVP_CIPHER_get_key_length(algorithm.get()))
         ThrowCipherError(Format("A key of {0} bytes does not fit the cipher.", key.size()));
     if (std::ssize(iv) != EVP_CIPHER_get_iv_length(algorithm.get()))
         ThrowCipherError(Format("An IV of {0} bytes does not fit the cipher.", iv.size()));
 
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
     Bytes output(input.size() + AesBlockSize);
     int body = 0;
     int tail = 0;
@@ -80,8 +82,8 @@ Bytes Decrypt(Cipher cipher, ByteView encrypted, ByteView key, ByteView iv)
 Bytes DeriveKey(std::string_view password, ByteView salt, int iterations, std::size_t length)
 {
     Bytes key(length);
-    if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), Input(salt), static_cast<int>(salt.size()),
-                                iterations, static_cast<int>(length), Output(key)))
+    if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), Input(salt),
+                                static_cast<int>(salt.size()), iterations, static_cast<int>(length), Output(key)))
         ThrowCipherError("No key can be derived from this password and salt.");
     return key;
 }

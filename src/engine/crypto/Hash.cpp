@@ -14,7 +14,8 @@ namespace
 template <class Digest>
 const EVP_MD* HashAlgorithm()
 {
-    static const EVP_MD* const algorithm = EVP_MD_fetch(nullptr, std::is_same_v<Digest, Md5Digest> ? "MD5" : "SHA256", nullptr);
+    static const EVP_MD* const algorithm =
+        EVP_MD_fetch(nullptr, std::is_same_v<Digest, Md5Digest> ? "MD5" : "SHA256", nullptr);
     return algorithm;
 }
 
@@ -28,7 +29,8 @@ void BeginHash(void* context)
 } // namespace
 
 template <class Digest>
-Hasher<Digest>::Hasher() : m_context(EVP_MD_CTX_new(), [](void* context) { EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(context)); })
+Hasher<Digest>::Hasher()
+    : m_context(EVP_MD_CTX_new(), [](void* context) { EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(context)); })
 {
     BeginHash<Digest>(m_context.get());
 }
@@ -44,7 +46,8 @@ template <class Digest>
 Digest Hasher<Digest>::Finish()
 {
     Digest digest{};
-    EVP_DigestFinal_ex(static_cast<EVP_MD_CTX*>(m_context.get()), reinterpret_cast<unsigned char*>(digest.data()), nullptr);
+    EVP_DigestFinal_ex(static_cast<EVP_MD_CTX*>(m_context.get()), reinterpret_cast<unsigned char*>(digest.data()),
+                       nullptr);
     BeginHash<Digest>(m_context.get());
     return digest;
 }

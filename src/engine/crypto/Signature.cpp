@@ -69,8 +69,9 @@ bool IsSignedBy(ByteView message, ByteView signature, std::string_view publicKey
 {
     const SigningKey key = ReadKey(publicKey, false);
     const SigningContext context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    const bool valid = EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
-                       EVP_DigestVerify(context.get(), Input(signature), signature.size(), Input(message), message.size()) == 1;
+    const bool valid =
+        EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
+        EVP_DigestVerify(context.get(), Input(signature), signature.size(), Input(message), message.size()) == 1;
     ERR_clear_error();
     return valid;
 }

@@ -17,7 +17,8 @@ TEST(Crypto, HashesAgreeWholeAndInPieces)
     EXPECT_EQ(ToHex(Md5(AsBytes("abc"))), "900150983cd24fb0d6963f7d28e17f72");
     Sha256Hasher hasher;
     hasher.Update(AsBytes("forgotten")).Finish();
-    EXPECT_EQ(ToHex(hasher.Update(AsBytes("a")).Update({}).Update(AsBytes("bc")).Finish()), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(ToHex(hasher.Update(AsBytes("a")).Update({}).Update(AsBytes("bc")).Finish()),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(Crc32(AsBytes("6789"), Crc32({}, Crc32(AsBytes("12345")))), 0xCBF43926u);
 }
 
@@ -34,8 +35,11 @@ TEST(Crypto, Base64KeepsLengthsAndRefusesWhatIsNotBase64)
 
 TEST(Crypto, OnlyTheRightKeyAndMessageVerify)
 {
-    const std::string publicKey = "-----BEGIN PUBLIC KEY-----\nMCowBQYDK2VwAyEAdAF1vdQh66qI5cX9Mu7CIWvmYsetoS7kVJZmIDEYM6k=\n-----END PUBLIC KEY-----\n";
-    const Bytes signature = FromBase64("5iX2clVzOWMvx2YfOdosd0xqhjzGG2c6jrEXOPvNLpejNoimAywCLMTI1ebRVJiJ8PWvoPd11ggEhoqMRMcsBw==");
+    const std::string publicKey =
+        "-----BEGIN PUBLIC KEY-----\nMCowBQYDK2VwAyEAdAF1vdQh66qI5cX9Mu7CIWvmYsetoS7kVJZmIDEYM6k=\n-----END PUBLIC "
+        "KEY-----\n";
+    const Bytes signature =
+        FromBase64("5iX2clVzOWMvx2YfOdosd0xqhjzGG2c6jrEXOPvNLpejNoimAywCLMTI1ebRVJiJ8PWvoPd11ggEhoqMRMcsBw==");
     EXPECT_TRUE(IsSignedBy(AsBytes("list"), signature, publicKey));
     EXPECT_FALSE(IsSignedBy(AsBytes("lisT"), signature, publicKey));
     EXPECT_FALSE(IsSignedBy(AsBytes("list"), ByteView(signature).first(63), publicKey));
