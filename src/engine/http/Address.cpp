@@ -1,0 +1,56 @@
+#include "engine/http/Address.h"
+
+#include "engine/base/Error.h"
+#include "engine/base/Strings.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace Engine
+{
+namespace
+{
+
+constexpr std::string_view FileScheme = "file://";
+
+using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
+
+} // namespace
+
+std::string EscapeAddressPart(std::string_view text)
+{
+    if (text.empty())
+        return {};
+    const CurlText escaped(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
+    if (!escaped)
+        throw Error("A text is too long for an address.");
+    return escaped.get();
+}
+
+std::string EscapeAddressPath(std::string_view path)
+{
+    return ReplaceAll(EscapeAddressPart(path), "%2F", "/");
+}
+
+std::string PathToAddress(std::string_view path)
+{
+    if (!path.starts_with('/') && Contains(path, "://"))
+        return std::string(path);
+    return std::string(FileScheme) + EscapeAddressPath(path);
+}
+
+std::optional<std::string> AddressToPath(std::string_view address)
+{
+    if (!address.starts_with(FileScheme))
+        return std::nullopt;
+    address.remove_prefix(FileScheme.size());
+    const std::string escaped(address.substr(0, address.find_first_of("?#")));
+    int length = 0;
+    const CurlText path(curl_easy_unescape(nullptr, escaped.c_str(), 0, &length), curl_free);
+    if (!path || std::string_view(path.get()).size() != static_cast<std::size_t>(length))
+        return std::nullopt;
+    return path.get();
+}
+
+} // namespace Engine
