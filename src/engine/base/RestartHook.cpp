@@ -31,4 +31,9 @@ void RestartHook::RunAll()
         hook->m_reset();
 }
 
+void RestartHook::Withdraw(bool (*isRetired)(const void* code))
+{
+    std::erase_if(Hooks(), [&](const RestartHook* hook) { return isRetired(reinterpret_cast<void*>(hook->m_reset)); });
+}
+
 } // namespace Engine

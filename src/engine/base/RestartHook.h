@@ -18,6 +18,9 @@ public:
 
     static void RunAll();
 
+    /// For good: the hooks whose code lies where `isRetired` says.
+    static void Withdraw(bool (*isRetired)(const void* code));
+
 private:
     void (*m_reset)();
 };

@@ -9,6 +9,7 @@
 #include "engine/io/Package.h"
 #include "engine/io/PackagedAssets.h"
 #include "engine/io/PlayerSettings.h"
+#include "engine/module/CodeModule.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Scene.h"
 
@@ -33,6 +34,7 @@ void UnloadScene()
 {
     Scene::Clear();
     RestartHook::RunAll();
+    CodeModule::RetireAll();
 }
 
 } // namespace

@@ -3,14 +3,31 @@
 #include <map>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Engine
 {
 namespace
 {
 
+struct RegisteredType
+{
+    std::string name;
+    std::type_index type;
+    Reflected::Factory create;
+};
+
 struct TypeTable
 {
+    void Add(const RegisteredType& entry)
+    {
+        history.push_back(entry);
+        factories[entry.name] = entry.create;
+        names[entry.type] = entry.name;
+    }
+
+    std::vector<RegisteredType> history;
     std::map<std::string, Reflected::Factory, std::less<>> factories;
     std::unordered_map<std::type_index, std::string> names;
 };
@@ -25,8 +42,15 @@ TypeTable& RegisteredTypes()
 
 void Reflected::Register(std::string_view name, const std::type_info& type, Factory create)
 {
-    RegisteredTypes().factories[std::string(name)] = create;
-    RegisteredTypes().names[type] = name;
+    RegisteredTypes().Add({std::string(name), type, create});
+}
+
+void Reflected::Withdraw(bool (*isRetired)(const void* code))
+{
+    const TypeTable before = std::exchange(RegisteredTypes(), {});
+    for (const RegisteredType& entry : before.history)
+        if (!isRetired(reinterpret_cast<void*>(entry.create)))
+            RegisteredTypes().Add(entry);
 }
 
 std::string_view Reflected::ClassName() const

@@ -20,6 +20,9 @@ public:
     /// A later registration of a name or a type replaces the earlier one.
     static void Register(std::string_view name, const std::type_info& type, Factory create);
 
+    /// Undoes the registrations whose factories lie where `isRetired` says. What they replaced counts again.
+    static void Withdraw(bool (*isRetired)(const void* code));
+
     /// Empty when no such type is registered, or it is not a T.
     template <class T>
     static std::unique_ptr<T> Create(std::string_view name)
