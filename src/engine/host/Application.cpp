@@ -4,12 +4,14 @@
 #include "engine/base/Format.h"
 #include "engine/base/RestartHook.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/io/Fields.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Package.h"
 #include "engine/io/PackagedAssets.h"
 #include "engine/io/PlayerSettings.h"
 #include "engine/module/CodeModule.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Scene.h"
 
@@ -55,6 +57,7 @@ Application::Application(LaunchOptions options) : m_options(std::move(options))
     m_options.dataFolder = std::filesystem::canonical(m_options.dataFolder);
     PlayerSettings::Open(m_options.dataFolder + "/Settings.json");
     Time::Reset();
+    Input::Reset();
 
     s_application = this;
     try
@@ -87,6 +90,7 @@ void Application::Step(float realSeconds)
     if (!m_running)
         return;
     Time::BeginFrame(realSeconds);
+    Input::BeginFrame();
 
     while (Time::TakeFixedStep())
         Scene::RunFixedStep();
@@ -98,6 +102,8 @@ void Application::Step(float realSeconds)
     // What was made during the steps sets itself up before it is first drawn.
     Scene::RunFirstFrames();
     Scene::RunLateFrame();
+
+    SpriteAtlas::RaiseRequests();
 
     EndFrame();
 }
