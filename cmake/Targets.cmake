@@ -44,3 +44,18 @@ function(zulmar_link_layers target)
     target_link_libraries(${target} PRIVATE ${ARGN})
     target_link_options(${target} PRIVATE LINKER:--no-as-needed)
 endfunction()
+
+# Compiles `proto`, a path below `root`, into `target`. Its header is included by the same path, ending in ".pb.h".
+function(zulmar_add_messages target root proto)
+    set(out "${CMAKE_CURRENT_BINARY_DIR}/generated")
+    cmake_path(REMOVE_EXTENSION proto OUTPUT_VARIABLE stem)
+    file(MAKE_DIRECTORY "${out}")
+    add_custom_command(
+        OUTPUT "${out}/${stem}.pb.cc" "${out}/${stem}.pb.h"
+        COMMAND protobuf::protoc "--proto_path=${root}" "--cpp_out=${out}" "${proto}"
+        DEPENDS "${root}/${proto}"
+        COMMENT "Generating the messages of ${proto}")
+    target_sources(${target} PRIVATE "${out}/${stem}.pb.cc")
+    target_include_directories(${target} SYSTEM PUBLIC "$<BUILD_INTERFACE:${out}>")
+    target_link_libraries(${target} PUBLIC protobuf::libprotobuf-lite)
+endfunction()

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/Bytes.h"
+
+#include <functional>
+#include <memory>
+
+namespace Zulmar::Network
+{
+
+/// Cuts whole frames out of a byte stream. The stream is read straight into its buffer, which is allocated once.
+class FrameCutter
+{
+public:
+    static constexpr std::size_t MaxReadLength = 512'000;
+
+    FrameCutter();
+
+    /// Where the next read goes. Never empty, and never more than fits.
+    std::span<std::byte> FreeSpace();
+
+    /// Takes the `count` bytes that were read into FreeSpace, and shows `onFrame` each frame that is now whole.
+    /// False at a length that no frame can have: the stream is lost from there on.
+    [[nodiscard]] bool Cut(std::size_t count, const std::function<void(Engine::ByteView frame)>& onFrame);
+
+    /// Forgets the waiting bytes, for a new stream.
+    void Reset() { m_waiting = 0; }
+
+private:
+    std::unique_ptr<std::byte[]> m_buffer;
+    std::size_t m_waiting = 0;
+};
+
+} // namespace Zulmar::Network

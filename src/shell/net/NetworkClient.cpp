@@ -1,0 +1,321 @@
+#include "shell/net/NetworkClient.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
+#include "shell/core/GMDebug.h"
+#include "shell/net/MessageID.h"
+#include "shell/net/Packet.h"
+#include "shell/net/ReceivedList.h"
+
+#include <asio/ip/tcp.hpp>
+#include <asio/thread_pool.hpp>
+
+#include <optional>
+
+namespace Zulmar::Network
+{
+namespace
+{
+
+using asio::ip::tcp;
+
+constexpr int SocketBufferSize = 524'288;
+
+// Never freed, so that a client may outlive everything else in the process.
+asio::thread_pool& CompletionPool()
+{
+    static auto* const pool = new asio::thread_pool(2);
+    return *pool;
+}
+
+std::optional<asio::ip::address> FindAddress(const std::string& ip)
+{
+    if (ip.empty())
+    {
+        Engine::Log::Error("[Network] ip address can not be null!!");
+        return std::nullopt;
+    }
+    std::error_code error;
+    const asio::ip::address numeric = asio::ip::make_address(ip, error);
+    if (!error)
+        return numeric;
+    if (error != asio::error::invalid_argument)
+    {
+        Engine::Log::Error("[Network] Connect:GetHostAddresses failed, " + error.message());
+        return std::nullopt;
+    }
+    const auto found = tcp::resolver(CompletionPool()).resolve(ip, "", error);
+    if (error || found.empty())
+    {
+        Engine::Log::Error("[Network] invalid login server domain!!!");
+        return std::nullopt;
+    }
+    return found.begin()->endpoint().address();
+}
+
+void LogStatus(EConnectStatus status)
+{
+    using enum EConnectStatus;
+    constexpr std::pair<EConnectStatus, std::string_view> lines[] = {{ECS_SUCCESSED, "[Network] 连接成功"},
+                                                                     {ECS_FAILURE, "[Network] 连接失败"},
+                                                                     {ESC_DISCONNECT, "[Network] 连接断开"},
+                                                                     {ECS_RECON_FAIL, "[Network] 重连失败"},
+                                                                     {ECS_RECON_SUCCESS, "[Network] 重连成功"},
+                                                                     {ECS_WEAKLY_CONNECTED, "[Network] 弱联网环境"},
+                                                                     {ECS_STRONGLY_CONNECTED, "[Network] 强联网环境"},
+                                                                     {ECS_TCP_NO_CONNNECT, "[Network] 连接断开"}};
+    for (const auto& [each, line] : lines)
+        if (each == status)
+            GMDebug::Log(line);
+}
+
+} // namespace
+
+/// One attempt and the stream it opens. A completion holds the one it was started for, so it knows when it is stale.
+struct NetworkClient::Connection
+{
+    tcp::socket socket{CompletionPool()};
+    bool isConnected = false;
+    std::deque<Engine::Bytes> sendPackets; ///< The first is being written.
+    std::size_t written = 0;
+};
+
+NetworkClient::NetworkClient(std::string ip, int port) : m_IP(std::move(ip)), m_Port(port) {}
+
+NetworkClient::~NetworkClient()
+{
+    DropConnection();
+}
+
+// Makes a completion handler for the current connection. It does not keep the client alive.
+auto NetworkClient::Bind(Completion completion)
+{
+    return
+        [client = weak_from_this(), connection = m_connection, completion](std::error_code error, std::size_t count = 0)
+    {
+        try
+        {
+            if (const std::shared_ptr<NetworkClient> alive = client.lock())
+                (*alive.*completion)(connection, error, count);
+        }
+        catch (const std::exception& failure)
+        {
+            Engine::Log::Error(Engine::Format("[Network] {0}", failure.what()));
+        }
+    };
+}
+
+void NetworkClient::Connect()
+{
+    m_bNotify = true;
+    const std::optional<asio::ip::address> address = FindAddress(m_IP.Get());
+    if (!address)
+        return;
+
+    auto connection = std::make_shared<Connection>();
+    const int port = m_Port;
+    const tcp::endpoint endpoint(*address, static_cast<std::uint16_t>(port));
+    std::error_code error = asio::error::invalid_argument;
+    if (endpoint.port() != port || connection->socket.open(endpoint.protocol(), error))
+    {
+        Engine::Log::Error("[Network] Connect:BeginConnect failed, " + error.message());
+        return;
+    }
+
+    const std::lock_guard lock(m_mutex);
+    DropConnection();
+    m_connection = std::move(connection);
+    m_connection->socket.async_connect(endpoint, Bind(&NetworkClient::OnConnect));
+}
+
+void NetworkClient::Reconnect()
+{
+    if (!IsAllowReconnect)
+    {
+        Engine::Log::Warning(Engine::Format("[Network] 不能进行重连，allowReconnect = {0}", false));
+        return;
+    }
+    m_isReconnecting = true;
+    Connect();
+}
+
+void NetworkClient::Close()
+{
+    FinishClose(std::unique_lock(m_mutex));
+}
+
+bool NetworkClient::IsConnectOK() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_connection && m_connection->isConnected;
+}
+
+void NetworkClient::AddPacket(Engine::Bytes bytes)
+{
+    if (bytes.empty())
+        return;
+    std::unique_lock lock(m_mutex);
+    const ConnectionPtr connection = m_connection;
+    if (connection && connection->isConnected)
+    {
+        connection->sendPackets.push_back(std::move(bytes));
+        if (connection->sendPackets.size() == 1)
+            BeginWrite();
+        return;
+    }
+    lock.unlock();
+
+    const EConnectStatus status = FailureStatus();
+    Raise(status, ReceivedList::Shared().Lock());
+    if (status == EConnectStatus::ECS_FAILURE)
+        CloseIfCurrent(connection);
+}
+
+// Like the read completion, it holds the received list from the test for staleness until its record is queued. So
+// whoever closes a client and then clears the list hears nothing more of that connection.
+void NetworkClient::OnConnect(const ConnectionPtr& connection, std::error_code error, std::size_t)
+{
+    auto listLock = ReceivedList::Shared().Lock();
+    std::unique_lock lock(m_mutex);
+    if (connection != m_connection)
+        return;
+
+    std::error_code ignored;
+    if (error)
+    {
+        connection->socket.close(ignored);
+        lock.unlock();
+        const EConnectStatus status = FailureStatus();
+        Raise(status, std::move(listLock));
+        if (status == EConnectStatus::ECS_FAILURE && !IsAllowReconnect)
+            CloseIfCurrent(connection);
+        return;
+    }
+
+    connection->socket.set_option(tcp::socket::receive_buffer_size(SocketBufferSize), ignored);
+    connection->socket.set_option(tcp::socket::send_buffer_size(SocketBufferSize), ignored);
+    connection->isConnected = true;
+    BeginRead();
+    lock.unlock();
+    Raise(m_isReconnecting ? EConnectStatus::ECS_RECON_SUCCESS : EConnectStatus::ECS_SUCCESSED, std::move(listLock));
+}
+
+void NetworkClient::OnAsyncRead(const ConnectionPtr& connection, std::error_code error, std::size_t count)
+{
+    std::vector<MessageRecvData> records;
+    const std::shared_ptr<NetworkClient> self = shared_from_this();
+    const auto keep = [&](Engine::ByteView frame) { records.push_back(ReadFrame(self, frame)); };
+
+    // Cutting needs no hold on the list, so it overlaps the main thread's drain.
+    std::unique_lock lock(m_mutex);
+    if (connection != m_connection)
+        return;
+    const bool goesOn = !error && m_cutter.Cut(count, keep);
+    lock.unlock();
+
+    auto listLock = ReceivedList::Shared().Lock();
+    lock.lock();
+    if (connection != m_connection)
+        return;
+    ReceivedList::Shared().Append(std::move(records));
+    if (goesOn)
+        BeginRead();
+    else if (error == asio::error::not_connected)
+    {
+        connection->isConnected = false;
+        lock.unlock();
+        Raise(EConnectStatus::ECS_TCP_NO_CONNNECT, std::move(listLock));
+    }
+    else
+    {
+        FinishClose(std::move(lock));
+        Raise(EConnectStatus::ESC_DISCONNECT, std::move(listLock));
+    }
+}
+
+void NetworkClient::OnAsyncWrite(const ConnectionPtr& connection, std::error_code error, std::size_t count)
+{
+    std::unique_lock lock(m_mutex);
+    if (connection != m_connection)
+        return;
+    if (error)
+    {
+        FinishClose(std::move(lock));
+        return;
+    }
+    connection->written += count;
+    if (connection->written == connection->sendPackets.front().size())
+    {
+        connection->sendPackets.pop_front();
+        connection->written = 0;
+    }
+    if (!connection->sendPackets.empty())
+        BeginWrite();
+}
+
+void NetworkClient::BeginRead()
+{
+    const std::span<std::byte> space = m_cutter.FreeSpace();
+    m_connection->socket.async_read_some(asio::buffer(space.data(), space.size()), Bind(&NetworkClient::OnAsyncRead));
+}
+
+// Piece by piece: a composed write would touch the socket between its pieces without the lock.
+void NetworkClient::BeginWrite()
+{
+    m_connection->socket.async_write_some(asio::buffer(m_connection->sendPackets.front()) + m_connection->written,
+                                          Bind(&NetworkClient::OnAsyncWrite));
+}
+
+// Once the socket is closed, no read of it writes into the cutter any more.
+void NetworkClient::DropConnection()
+{
+    std::error_code ignored;
+    if (const ConnectionPtr connection = std::move(m_connection))
+        connection->socket.close(ignored);
+    m_cutter.Reset();
+}
+
+void NetworkClient::CloseIfCurrent(const ConnectionPtr& connection)
+{
+    std::unique_lock lock(m_mutex);
+    if (connection == m_connection)
+        FinishClose(std::move(lock));
+}
+
+void NetworkClient::FinishClose(std::unique_lock<std::mutex> lock)
+{
+    DropConnection();
+    const Callback dropped = OnConnectSuccess.Exchange(nullptr);
+    lock.unlock();
+    if (GMDebug::IsLogging())
+        GMDebug::Log("[Network] client:" + ClientName.Get() + "，关闭链接 ！！！");
+}
+
+void NetworkClient::Raise(EConnectStatus status, std::unique_lock<std::recursive_mutex> listLock)
+{
+    if (!m_bNotify)
+        return;
+    MessageRecvData record{.Client = shared_from_this(), .MsgID = StatusMessageID};
+    AppendLittleEndian(record.Data, static_cast<std::uint32_t>(status), sizeof status);
+    ReceivedList::Shared().Append(std::move(record));
+
+    using enum EConnectStatus;
+    const bool succeeded = status == ECS_SUCCESSED || status == ECS_RECON_SUCCESS;
+    Callback callback;
+    if (succeeded)
+        callback = OnConnectSuccess.Exchange(nullptr);
+    else if (status == ECS_FAILURE || status == ECS_RECON_FAIL)
+        callback = OnConnectSuccess.Get();
+    listLock.unlock();
+
+    LogStatus(status);
+    if (callback)
+        callback(succeeded);
+}
+
+EConnectStatus NetworkClient::FailureStatus() const
+{
+    return m_isReconnecting ? EConnectStatus::ECS_RECON_FAIL : EConnectStatus::ECS_FAILURE;
+}
+
+} // namespace Zulmar::Network

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shell/net/MessageRecvData.h"
+
+// A packet is a header and a protobuf body. The header's fields are little-endian:
+//
+//     mark (2 bytes)   total length (4)   message id (4)   target id (8)   user data (4)
+namespace Zulmar::Network
+{
+
+constexpr std::uint16_t PacketMark = 0x71AB; ///< Written, but not tested on arrival.
+constexpr std::size_t HeadLength = 22;
+constexpr std::size_t MaxFrameLength = 1'024'000;
+
+/// Appends the lowest `width` bytes of `value`, least significant first.
+void AppendLittleEndian(Engine::Bytes& bytes, std::uint64_t value, std::size_t width);
+
+/// The total length that a header declares. `header` has at least HeadLength bytes.
+std::uint32_t ReadFrameLength(Engine::ByteView header);
+
+/// The record of one whole frame. Throws FormatError when it is shorter than a header.
+MessageRecvData ReadFrame(std::shared_ptr<NetworkClient> client, Engine::ByteView frame);
+
+} // namespace Zulmar::Network
