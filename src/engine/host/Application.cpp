@@ -1,5 +1,6 @@
 #include "engine/host/Application.h"
 
+#include "engine/animation/Tween.h"
 #include "engine/base/Error.h"
 #include "engine/base/Format.h"
 #include "engine/base/RestartHook.h"
@@ -98,6 +99,7 @@ void Application::Step(float realSeconds)
     Scene::RunFirstFrames();
     Scene::RunFrame();
     Scene::RunRoutines();
+    Tween::RunAll();
 
     // What was made during the steps sets itself up before it is first drawn.
     Scene::RunFirstFrames();
