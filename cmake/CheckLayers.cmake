@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 
 set(order base io crypto scene input render ui media animation cameras http module java host)
 list(TRANSFORM order PREPEND engine/)
-list(APPEND order framework shell)
+list(APPEND order codecs framework shell)
 
 function(rank_of path result)
     string(REGEX MATCH "^(engine/[a-z]+|[a-z]+)" place "${path}")

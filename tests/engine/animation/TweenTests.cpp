@@ -16,7 +16,8 @@ protected:
 
     Tween& Fade(float goal, float seconds)
     {
-        return Tween::Number(*object, [this] { return alpha; }, [this](float value) { alpha = value; }, goal, seconds)
+        return Tween::Number(
+                   *object, [this] { return alpha; }, [this](float value) { alpha = value; }, goal, seconds)
             .SetEasing(Easing::Linear);
     }
 
