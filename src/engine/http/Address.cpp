@@ -33,6 +33,18 @@ std::string EscapeAddressPath(std::string_view path)
     return ReplaceAll(EscapeAddressPart(path), "%2F", "/");
 }
 
+bool IsWebAddress(const std::string& address)
+{
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    char* part = nullptr;
+    if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(url.get(), CURLUPART_SCHEME, &part, 0) != CURLUE_OK)
+        return false;
+    const CurlText owner(part, curl_free);
+    const std::string_view scheme = part;
+    return scheme == "http" || scheme == "https";
+}
+
 std::string PathToAddress(std::string_view path)
 {
     if (!path.starts_with('/') && Contains(path, "://"))

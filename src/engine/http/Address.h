@@ -13,6 +13,9 @@ std::string EscapeAddressPart(std::string_view text);
 /// Like EscapeAddressPart, but slashes stay: the form in which a file's name may be appended to an address.
 std::string EscapeAddressPath(std::string_view path);
 
+/// Whether it is a well-formed HTTP or HTTPS address.
+bool IsWebAddress(const std::string& address);
+
 /// The "file://" address of an absolute path, which may lie inside the package. An address stays as it is.
 std::string PathToAddress(std::string_view path);
 
