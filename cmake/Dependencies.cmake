@@ -14,6 +14,8 @@ find_package(CLI11 REQUIRED)
 find_package(Protobuf REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+find_package(Java REQUIRED COMPONENTS Development)
+find_package(JNI REQUIRED COMPONENTS JVM)
 
 function(zulmar_find name)
     pkg_check_modules(${name} REQUIRED IMPORTED_TARGET GLOBAL ${ARGN})

@@ -11,6 +11,7 @@
 #include "engine/io/Package.h"
 #include "engine/io/PackagedAssets.h"
 #include "engine/io/PlayerSettings.h"
+#include "engine/java/JavaBridge.h"
 #include "engine/module/CodeModule.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -92,6 +93,7 @@ void Application::Step(float realSeconds)
         return;
     Time::BeginFrame(realSeconds);
     Input::BeginFrame();
+    JavaBridge::DeliverCalls();
 
     while (Time::TakeFixedStep())
         Scene::RunFixedStep();
@@ -171,6 +173,7 @@ void Application::EndRun()
     if (!std::exchange(m_running, false))
         return;
     UnloadScene();
+    JavaBridge::Close();
     PlayerSettings::Save();
 }
 
