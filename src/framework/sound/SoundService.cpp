@@ -69,7 +69,8 @@ int SoundService::PlaySound(const std::string& assetName, const std::string& gro
     LoadAssetCallbacks callbacks;
     callbacks.success = [self, serial](const std::string&, const std::shared_ptr<Asset>& asset, float, const std::any&)
     { self ? self->OnClipLoaded(serial, asset) : GiveClipBack(asset); };
-    callbacks.failure = [self, serial](const std::string& name, LoadAssetStatus, const std::string& error, const std::any&)
+    callbacks.failure =
+        [self, serial](const std::string& name, LoadAssetStatus, const std::string& error, const std::any&)
     {
         ReportSilence(name, error);
         if (self)
