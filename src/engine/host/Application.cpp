@@ -16,6 +16,8 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/UiEventRouter.h"
 
 #include <filesystem>
 
@@ -93,6 +95,7 @@ void Application::Step(float realSeconds)
         return;
     Time::BeginFrame(realSeconds);
     Input::BeginFrame();
+    UiEventRouter::RouteInput();
     JavaBridge::DeliverCalls();
 
     while (Time::TakeFixedStep())
@@ -108,6 +111,7 @@ void Application::Step(float realSeconds)
     Scene::RunLateFrame();
 
     SpriteAtlas::RaiseRequests();
+    CanvasSystem::Update();
 
     EndFrame();
 }
