@@ -47,7 +47,8 @@ void PlacingService::Place(const std::string& key, const std::string& assetName,
             Remove(key);
         onDone(objects);
     };
-    const auto onSuccess = [finish](const std::string&, const std::shared_ptr<Asset>& asset, float, const std::any&) { finish(asset); };
+    const auto onSuccess = [finish](const std::string&, const std::shared_ptr<Asset>& asset, float, const std::any&)
+    { finish(asset); };
     const auto onFailure = [finish](const std::string&, LoadAssetStatus, const std::string& message, const std::any&)
     {
         Log::Error(message);
@@ -79,7 +80,8 @@ PlacingService::Objects PlacingService::Placed(const std::string& key) const
 
 void EntityService::ShowEntity(int id, const std::string& assetName, Delegate<void(Ref<SceneObject>)> onShown)
 {
-    Place(std::to_string(id), assetName, [onShown](const Objects& objects) { onShown(objects.empty() ? nullptr : objects.front()); });
+    Place(std::to_string(id), assetName,
+          [onShown](const Objects& objects) { onShown(objects.empty() ? nullptr : objects.front()); });
 }
 
 Ref<SceneObject> EntityService::GetEntity(int id) const

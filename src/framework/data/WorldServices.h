@@ -40,7 +40,8 @@ class EntityService final : public PlacingService
 {
 public:
     /// `onShown` gets nothing when the template cannot be loaded.
-    void ShowEntity(int id, const std::string& assetName, Engine::Delegate<void(Engine::Ref<Engine::SceneObject>)> onShown = {});
+    void ShowEntity(int id, const std::string& assetName,
+                    Engine::Delegate<void(Engine::Ref<Engine::SceneObject>)> onShown = {});
 
     /// Also one that is still loading.
     void HideEntity(int id) { Remove(std::to_string(id)); }

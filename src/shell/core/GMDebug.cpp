@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "shell/core/GameEntry.h"
 
 namespace Zulmar
 {
@@ -23,27 +24,22 @@ void WriteTagged(LogLevel level, std::string_view message, std::string_view trac
         Engine::Log::Write(level, Engine::Format("[Zulmar] {0}\n{1}", message, trace));
 }
 
-bool ShowAllLog()
-{
-    return true;
-}
-
 } // namespace
 
 bool GMDebug::IsLogging()
 {
-    return ShowAllLog() && Engine::Log::Accepts(LogLevel::Info);
+    return GameEntry::ShowAllLog && Engine::Log::Accepts(LogLevel::Info);
 }
 
 void GMDebug::Log(std::string_view message, std::string_view)
 {
-    if (ShowAllLog())
+    if (GameEntry::ShowAllLog)
         WriteTagged(LogLevel::Info, message);
 }
 
 void GMDebug::Log(std::string_view message, std::string_view traceBack, std::string_view)
 {
-    if (ShowAllLog())
+    if (GameEntry::ShowAllLog)
         WriteTagged(LogLevel::Info, message, traceBack);
 }
 
@@ -74,13 +70,13 @@ void GMDebug::LogError(std::string_view message, std::string_view traceBack)
 
 void GMDebug::LogWarning(std::string_view message)
 {
-    if (ShowAllLog())
+    if (GameEntry::ShowAllLog)
         WriteTagged(LogLevel::Warning, message);
 }
 
 void GMDebug::LogWarning(std::string_view message, std::string_view traceBack)
 {
-    if (ShowAllLog())
+    if (GameEntry::ShowAllLog)
         WriteTagged(LogLevel::Warning, message, traceBack);
 }
 

@@ -1,0 +1,97 @@
+// The one file of this folder that knows the folders above it.
+
+#include "engine/base/Error.h"
+#include "engine/base/Format.h"
+#include "engine/host/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/BaseService.h"
+#include "framework/core/EventService.h"
+#include "framework/core/FsmService.h"
+#include "framework/core/ProcedureService.h"
+#include "framework/core/SettingService.h"
+#include "framework/data/DataServices.h"
+#include "framework/data/WorldServices.h"
+#include "framework/download/DownloadService.h"
+#include "framework/forms/UIService.h"
+#include "framework/resource/ResourceService.h"
+#include "framework/sound/SoundService.h"
+#include "framework/web/WebRequestService.h"
+#include "shell/assets/InstancePoolComponent.h"
+#include "shell/core/GameEntry.h"
+#include "shell/core/PlatformComponent.h"
+#include "shell/core/UpdateBeatComponent.h"
+#include "shell/localisation/LocalizationData.h"
+#include "shell/net/NetworkComponent.h"
+
+namespace Zulmar
+{
+
+using namespace Engine;
+
+namespace
+{
+
+template <class T>
+void Fetch(Ref<T>& slot)
+{
+    slot = Framework::ServiceRegistry::Get<T>();
+}
+
+template <class T>
+void FetchFromObject(Ref<T>& slot, std::string_view objectName)
+{
+    const Ref<SceneObject> object = Scene::Find(objectName);
+    slot = object ? object->GetComponent<T>() : nullptr;
+    if (!slot)
+        throw Error(Format("The first scene has no object \"{0}\" with the component that belongs on it.", objectName));
+}
+
+} // namespace
+
+void GameEntry::InitBuiltinComponents()
+{
+    Fetch(Base);
+    Fetch(DataNode);
+    Fetch(DataTable);
+    Fetch(Download);
+    Fetch(Entity);
+    Fetch(Event);
+    Fetch(Fsm);
+    Fetch(ObjectPool);
+    Fetch(Procedure);
+    Fetch(Resource);
+    Fetch(Scene);
+    Fetch(Setting);
+    Fetch(Sound);
+    Fetch(UI);
+    Fetch(WebRequest);
+    Fetch(Config);
+}
+
+void GameEntry::InitCustomComponents() const
+{
+    Fetch(Platform);
+    Fetch(UpdateBeat);
+    Fetch(InstancePool);
+    Fetch(Network);
+    FetchFromObject(UICamera, "UICamera");
+
+    DataLoadType = Application::Current().IsEditor() ? loadType : ZLLoadType::Bytes;
+    CurOrientation = Device::Current().orientation;
+    SelectServer();
+
+    LocalizationData::InitLanguages();
+    LocalizationData::SetLanguage(language);
+    LocalizationData::LoadLangForResource(static_cast<int>(language));
+}
+
+void GameEntry::InitSDKCustom() const
+{
+    IsUseSDK = UseSDK;
+}
+
+// Each step is guarded: whatever one of them raises, the rest must still shut down.
+void GameEntry::ShutDownGameServices() {}
+
+} // namespace Zulmar

@@ -1,0 +1,215 @@
+#include "engine/base/Error.h"
+#include "engine/io/FileSystem.h"
+#include "engine/media/AudioListener.h"
+#include "engine/scene/Scene.h"
+#include "framework/resource/ResourceService.h"
+#include "shell/core/ComponentBinding.h"
+#include "shell/core/GMDebug.h"
+#include "shell/core/GMNotification.h"
+#include "shell/core/Utility.h"
+#include "support/shell/ShellTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Zulmar
+{
+namespace
+{
+
+using namespace Engine;
+using Framework::ResourceMode;
+using Framework::ShutdownType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// `openssl enc -aes-128-cbc` of the record below, with "0123456789abcdef" as key and IV.
+constexpr std::string_view StoredVersion = "vj1wqD6JYUJ6cNkzcrYxT/reay0DNb/4Xb8j0VVS8DqmQhcEcvoMa9YHLywdSr5QjUSAiK/"
+                                           "aY5kWOxCOGiOutEKUTomXvZLxSdg74t50/Ve0RV2tzWA8"
+                                           "UjylPvvM68oBK+dro8vqubKICSHN5ebvS/bp6wZhoGJLyNHtL1W9uXSTjKYgWqmZPbYJoaa/"
+                                           "7lDaEOBisZauP2BoBYqX6rJYDaqPJyTOirsN8MIjocvQ"
+                                           "5W/HiJw9uXM11P8JHj/wpacT";
+const VersionInfo s_storedVersion{"1.2.3", 7, 100, -5, 60, 9, 638000000000000000};
+
+class Booting : public Testing::ShellTest
+{
+protected:
+    Booting() { PatchPackaged("PackageConfig.json", R"({"AESKey": "0123456789abcdef"})"); }
+
+    void BootAgain()
+    {
+        Launch({project.Path(), false, data.Path()});
+        Step();
+    }
+};
+
+TEST_F(Booting, AProjectSkipsTheGameConfigAndFillsTheRegistry)
+{
+    project.Write("Packaged/GameConfig.json", "never read");
+    Boot();
+    using G = GameEntry;
+    EXPECT_TRUE(G::Base && G::DataNode && G::DataTable && G::Download && G::Entity && G::Event && G::Fsm &&
+                G::ObjectPool && G::Procedure && G::Resource && G::Scene && G::Setting && G::UI && G::WebRequest &&
+                G::Config);
+    EXPECT_TRUE(G::Platform && G::UpdateBeat && G::InstancePool && G::Network && G::UICamera && G::MainCamera());
+    EXPECT_EQ(G::AppVersion, "1.1.001");
+    EXPECT_EQ(G::PackageName, "com.tolvenics.zulmar");
+    EXPECT_EQ(G::DataLoadType, ZLLoadType::Text);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Booting, APackageTakesItsGameConfig)
+{
+    PatchPackaged("GameConfig.json", R"({"SeverIpIdx": 1, "Channel": 3, "ResourceMode": 1, "ResourceType": 7,
+                                         "VerifyVersion": "1.0.0", "ShowGiveMoney": true, "UseSdk": false})");
+    EditPackaged("Boot.scene", R"("objects":[)", R"("objects":[{"name":"Reporter"},)");
+    BootAsPackage();
+    EXPECT_EQ(GameEntry::CurServerData.type, "default");
+    EXPECT_EQ(GameEntry::Resource->Mode(), ResourceMode::Package);
+    EXPECT_EQ(GameEntry::DataLoadType, ZLLoadType::Bytes);
+    EXPECT_TRUE(GameEntry::IsVerify && GameEntry::IsShowGiveMoney);
+    EXPECT_FALSE(GameEntry::IsDebug || GameEntry::UsePackedResource || GameEntry::IsUseSDK);
+    EXPECT_FALSE(Scene::Find("Reporter"));
+
+    // From resource version 2 on, the build has been released.
+    data.Write("Version.txt", StoredVersion);
+    BootAgain();
+    EXPECT_FALSE(GameEntry::IsVerify);
+}
+
+TEST_F(Booting, AGameConfigThatCannotBeReadGivesTheDefaults)
+{
+    PatchPackaged("GameConfig.json", R"({"ResourceMode": 1})");
+    BootAsPackage();
+    const std::string wrongType = Utility::Resource::GetResourceAESString(R"({"APPVersion": "9", "Channel": "x"})");
+    for (const auto& [stored, line] : {std::pair<std::string, std::string>{"", "获得的字节流是空的"},
+                                       {"not encrypted", "读取GameData类为空的"},
+                                       {wrongType, "GameConfig: Channel: expected a whole number"}})
+    {
+        project.Write("Packaged/GameConfig.json", stored);
+        log.Clear();
+        BootAgain();
+        EXPECT_TRUE(log.Has(line)) << line;
+        EXPECT_TRUE(GameEntry::IsUseSDK && GameEntry::IsUseGuide && !GameEntry::IsVerify);
+        EXPECT_EQ(GameEntry::AppVersion, "");
+        EXPECT_EQ(GameEntry::CurServerData.type, "default");
+        EXPECT_EQ(GameEntry::Resource->Mode(), ResourceMode::Updatable);
+    }
+}
+
+TEST_F(Booting, WhatStartUpCannotDoWithoutIsFatalAndNamed)
+{
+    const struct
+    {
+        std::string file, from, to, complaint;
+    } cases[] = {
+        {"PackageConfig.json", "{", "[", "can not load package data json file."},
+        {"PackageConfig.json", "0123456789abcdef", "short", "AESKey has 5 bytes"},
+        {"BuildConfig/Android/ipConfig.json", "6200", "\"6200\"", "ipConfig: ipConfig[0].port"},
+        {"Boot.scene", R"("type":"GameEntry")", R"("type":"GameEntry","serverSelectIndex":2)", "server index 2"},
+        {"Boot.scene", "\"UICamera\"", "\"Renamed\"", "\"UICamera\""},
+        {"Boot.scene", "EventService", "EvantService", "Boot.scene: objects[0].children["},
+    };
+    for (const auto& [file, from, to, complaint] : cases)
+    {
+        const std::string sound = ReadTextFile(project / ("Packaged/" + file));
+        EditPackaged(file, from, to);
+        EXPECT_THAT([&] { Boot(); }, testing::ThrowsMessage<FatalError>(HasSubstr(complaint)));
+        project.Write("Packaged/" + file, sound);
+    }
+}
+
+TEST_F(Booting, TheVersionFileKeepsItsFormAndADamagedOneCountsAsMissing)
+{
+    BootAsPackage();
+    EXPECT_FALSE(GameEntry::HasReadLocalVersion());
+    GameEntry::LocalVersionInfo = s_storedVersion;
+    GameEntry::SaveVersionInfo();
+    EXPECT_EQ(ReadTextFile(data / "Version.txt"), StoredVersion);
+
+    BootAgain();
+    EXPECT_EQ(GameEntry::LocalVersionInfo, s_storedVersion);
+    EXPECT_TRUE(log.Has("读取本地版本: appVersion=1.2.3 resVersion=7"));
+
+    for (const std::size_t length : {0, 63, 64})
+    {
+        data.Write("Version.txt", StoredVersion.substr(0, length));
+        BootAgain();
+        EXPECT_FALSE(GameEntry::HasReadLocalVersion());
+    }
+    EXPECT_EQ(log.Count("counts as missing"), 3);
+}
+
+class Jukebox : public ComponentSingleton<Jukebox>
+{
+};
+
+class QuitsOnShutdown : public Framework::Service
+{
+    void OnShutdown() override { GameEntry::Shutdown(ShutdownType::Quit); }
+};
+
+TEST_F(Booting, ARestartBootsAfreshAndCannotBeTurnedIntoAQuit)
+{
+    Boot();
+    const Ref<GameEntry> first = GameEntry::Instance;
+    EXPECT_TRUE(Add<Jukebox>());
+    EXPECT_FALSE(Add<Jukebox>());
+    Add<QuitsOnShutdown>();
+    int turns = 0;
+    GameEntry::ScreenOrientationChanged = [&] { ++turns; };
+    Device::Current().orientation = ScreenOrientation::Portrait;
+    Step(2);
+
+    GameEntry::Shutdown(ShutdownType::Restart);
+    Step(2);
+    EXPECT_TRUE(app->IsRunning() && GameEntry::Instance && GameEntry::Event && !first);
+    EXPECT_TRUE(Add<Jukebox>() && Jukebox::instance());
+    Device::Current().orientation = ScreenOrientation::LandscapeRight;
+    Step();
+    EXPECT_EQ(turns, 1);
+
+    GameEntry::Instance->Owner().Destroy();
+    Step();
+    EXPECT_FALSE(app->IsRunning());
+}
+
+TEST_F(Booting, APauseSilencesTheSoundAndRaisesItsEvent)
+{
+    std::vector<bool> flags;
+    const Framework::EventHandler handler = [&](const std::any&, const Framework::GameEventArgs& e)
+    { flags.push_back(std::any_cast<bool>(static_cast<const GMEventArgs&>(e).UserData)); };
+    GMNotification::AddNotification(14, handler);
+    Boot();
+    app->SetPaused(true);
+    EXPECT_TRUE(AudioListener::Paused());
+
+    GMNotification::AddNotification(14, handler);
+    GMNotification::AddNotification(14, handler);
+    app->SetPaused(false);
+    GMNotification::Push({}, 14, true);
+    EXPECT_THAT(flags, ElementsAre(false));
+    Step();
+    EXPECT_THAT(flags, ElementsAre(false, true));
+}
+
+TEST_F(Booting, TheLogSwitchGatesEverythingButErrorsUntilTheEngineIsSilencedToo)
+{
+    Boot();
+    const auto logAll = [&]
+    {
+        log.Clear();
+        GMDebug::LogError("a", "trace");
+        GMDebug::LogWarning("b");
+        GMDebug::Error("c");
+        GMDebug::Log("d", GameEntry::Instance->Owner());
+        return log.Lines();
+    };
+    EXPECT_THAT(logAll(), ElementsAre("I [Zulmar] a\ntrace", "W [Zulmar] b", "E [Zulmar] c", "I d (GameEntry)"));
+    GameEntry::ShowAllLog = false;
+    EXPECT_THAT(logAll(), ElementsAre("E [Zulmar] c", "I d (GameEntry)"));
+    GameEntry::Instance->ChangeShowAllLog(false);
+    EXPECT_THAT(logAll(), ElementsAre());
+}
+
+} // namespace
+} // namespace Zulmar
