@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Text.h"
 
 namespace Engine
 {
@@ -56,21 +57,27 @@ Canvas::Placement Canvas::WantedPlacement() const
     const float pixelsPerUnit = scaler && scaler->Enabled() ? scaler->ScaleFor(pixels) : 1;
     const Vector2 size = pixels / pixelsPerUnit;
     if (!camera)
-        return {size, {screen / 2.0f, 0}, {}, pixelsPerUnit};
+        return {size, {screen / 2.0f, 0}, {}, pixelsPerUnit, pixelsPerUnit};
     return {size, camera->ViewportToWorld({0.5f, 0.5f, planeDistance}), camera->GetTransform().Rotation(),
-            camera->ViewSizeAt(planeDistance).y / size.y};
+            camera->ViewSizeAt(planeDistance).y / size.y, pixelsPerUnit};
 }
 
 void Canvas::FitToScreen()
 {
     const Placement placement = WantedPlacement();
-    if (std::exchange(m_placement, placement) == placement)
+    if (m_placement == placement)
         return;
+    const bool rescaled = PixelsPerUnit() != placement.pixelsPerUnit;
+    m_placement = placement;
     GetRect().SetPivot(Vector2(0.5f));
     GetRect().SetSize(placement.size);
     GetTransform().SetPosition(placement.position);
     GetTransform().SetRotation(placement.rotation);
     GetTransform().SetLocalScale(Vector3(placement.scale));
+    if (rescaled)
+        for (const Ref<Text>& label : Owner().GetComponentsInChildren<Text>())
+            if (label)
+                label->MarkVerticesDirty();
 }
 
 } // namespace Engine

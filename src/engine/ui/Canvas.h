@@ -29,6 +29,9 @@ public:
     /// The root's camera; empty for an overlay.
     Ref<Camera> EventCamera() { return Root().camera; }
 
+    /// How many pixels of the screen one unit of the root covers.
+    float PixelsPerUnit() { return Root().m_placement.value_or(Placement()).pixelsPerUnit; }
+
     void DeclareFields(Fields& fields) override;
 
     /// Higher orders are drawn later, and equal ones in tree order.
@@ -52,7 +55,8 @@ private:
         Vector2 size;
         Vector3 position;
         Quaternion rotation;
-        float scale;
+        float scale = 1;
+        float pixelsPerUnit = 1;
 
         bool operator==(const Placement&) const = default;
     };
