@@ -69,7 +69,7 @@ struct Device
     int processorCount = 1;
     int systemMemoryMegabytes = 0;
     int graphicsMemoryMegabytes = 0;
-    std::string graphicsVendor;
+    int graphicsVendorId = 0; ///< The PCI vendor number; 0 when it is not known.
 
     /// Hands an address to the system's default handler.
     std::function<void(const std::string& url)> openUrl = [](const std::string&) {};

@@ -13,6 +13,7 @@
 #include "engine/io/PlayerSettings.h"
 #include "engine/java/JavaBridge.h"
 #include "engine/module/CodeModule.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Scene.h"
@@ -112,6 +113,9 @@ void Application::Step(float realSeconds)
 
     SpriteAtlas::RaiseRequests();
     CanvasSystem::Update();
+
+    Screen::DrawCameraTargets();
+    drawFrame();
 
     EndFrame();
 }

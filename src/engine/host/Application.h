@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Delegate.h"
+
 #include <string>
 
 namespace Engine
@@ -63,6 +65,9 @@ public:
     /// Absolute, without a closing slash.
     const std::string& DataFolder() const { return m_options.dataFolder; }
     const Manifest& GetManifest() const { return m_manifest; }
+
+    /// Called in each frame when it is ready to be shown. Without it no frame is drawn.
+    Action drawFrame;
 
     /// Whether the game allows usage and performance reports. The engine itself sends none.
     bool analyticsEnabled = true;

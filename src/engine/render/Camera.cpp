@@ -1,7 +1,11 @@
 #include "engine/render/Camera.h"
 
 #include "engine/base/Device.h"
+#include "engine/base/Error.h"
+#include "engine/base/Format.h"
 #include "engine/io/Fields.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderRevision.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -95,6 +99,17 @@ Vector3 Camera::ScreenToViewport(Vector3 point) const
     const Rect pixels = PixelRect();
     return {(point.x - pixels.x) / AwayFromZero(pixels.width), (point.y - pixels.y) / AwayFromZero(pixels.height),
             point.z};
+}
+
+void Camera::Render() const
+{
+    if (!target)
+        throw Error(Format("The camera '{0}' has no target to draw into.", Owner().Path()));
+    static DrawList list;
+    DrawSource::PrepareAll();
+    list.Collect(this);
+    Paint(target.get(), View::Of(*this), list.Calls());
+    RenderRevision::Advance();
 }
 
 void Camera::DeclareFields(Fields& fields)
