@@ -1,0 +1,185 @@
+#include "NetworkTest.h"
+#include "shell/net/Messages.pb.h"
+
+#include <thread>
+
+namespace Testing
+{
+namespace
+{
+
+/// A connect callback that writes down its calls: "+" for a success and "-" for a failure.
+class Outcomes
+{
+public:
+    Callback Writer() const
+    {
+        return [calls = m_calls](bool status) { *calls = calls->Get() + (status ? "+" : "-"); };
+    }
+    std::string Text() const { return m_calls->Get(); }
+
+private:
+    std::shared_ptr<Guarded<std::string>> m_calls = std::make_shared<Guarded<std::string>>();
+};
+
+class ConnectionTest : public NetworkTest
+{
+protected:
+    void Await(const Outcomes& outcomes, const std::string& text)
+    {
+        EXPECT_TRUE(StepUntil([&] { return outcomes.Text().size() >= text.size(); }));
+        EXPECT_EQ(outcomes.Text(), text);
+    }
+};
+
+TEST_F(ConnectionTest, TheCallbackHearsEveryFailureAndOneSuccess)
+{
+    const TcpPort late;
+    const Outcomes outcomes;
+    network->ConnectServer("127.0.0.1", late.Number(), "GameMain", outcomes.Writer());
+    Await(outcomes, "-");
+    Channel()->Reconnect();
+    Await(outcomes, "--");
+    late.Listen();
+    Channel()->Reconnect();
+    Await(outcomes, "--+");
+    EXPECT_TRUE(NetworkComponent::IsConnectOK("GameMain"));
+
+    Channel()->Reconnect();
+    AwaitStatuses(4);
+    EXPECT_THAT(statuses, ElementsAre(1, 3, 4, 4));
+    EXPECT_FALSE(Channel()->OnConnectSuccess.Get());
+    EXPECT_EQ(outcomes.Text(), "--+");
+}
+
+TEST_F(ConnectionTest, AClientThatMayNotReconnectClosesOnRefusal)
+{
+    const TcpPort refusing;
+    const auto client = std::make_shared<NetworkClient>("127.0.0.1", refusing.Number());
+    client->ClientName = "Lone";
+    client->Connect();
+    EXPECT_TRUE(StepUntil([&] { return log.Has("[Network] client:Lone，关闭链接 ！！！"); }));
+
+    client->Reconnect();
+    Step();
+    EXPECT_TRUE(log.Has("W [Network] 不能进行重连，allowReconnect = False"));
+    EXPECT_THAT(statuses, ElementsAre(1));
+}
+
+TEST_F(ConnectionTest, AUselessAddressIsOnlyLogged)
+{
+    const Outcomes outcomes;
+    network->ConnectServer("", 1, "Empty", outcomes.Writer());
+    network->ConnectServer("no such..host", 1, "Unknown", outcomes.Writer());
+    network->ConnectServer("127.0.0.1", 65536 + server.Number(), "Port", outcomes.Writer());
+    Step();
+    EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("[Network] ip address can not be null!!"),
+                                          testing::HasSubstr("[Network] invalid login server domain!!!"),
+                                          testing::HasSubstr("[Network] Connect:BeginConnect failed, ")));
+    EXPECT_TRUE(statuses.empty());
+    EXPECT_EQ(outcomes.Text(), "");
+}
+
+TEST_F(ConnectionTest, AClosedOrResetStreamLeavesNothingBehindForTheNext)
+{
+    for (const auto end : {&TcpPeer::Close, &TcpPeer::Reset})
+    {
+        bodies.clear();
+        TcpPeer peer = Connect();
+        peer.Send(Frame(7, "whole") + Frame(7, "half").substr(0, 24));
+        AwaitBodies(1);
+        (peer.*end)();
+        AwaitStatuses(1);
+        NetworkComponent::SendPB3("GameMain", 7, MSG_PackageVersionRq());
+        Step();
+        EXPECT_THAT(statuses, ElementsAre(2, 12));
+        EXPECT_THAT(bodies, ElementsAre("whole"));
+    }
+}
+
+TEST_F(ConnectionTest, SendingResumesAfterAWriteThatCouldNotStart)
+{
+    Connect().Close();
+    AwaitStatuses(1);
+    Channel()->AddPacket(Engine::ToBytes("dropped"));
+    Channel()->Reconnect();
+    server.Accept().Close();
+    AwaitStatuses(4);
+    Channel()->AddPacket(Engine::ToBytes("dropped"));
+    Channel()->Reconnect();
+    const TcpPeer peer = server.Accept();
+    AwaitStatuses(6);
+
+    Channel()->AddPacket(Engine::ToBytes("sent"));
+    EXPECT_EQ(peer.Receive(4), "sent");
+    EXPECT_THAT(statuses, ElementsAre(2, 1, 4, 2, 3, 4));
+}
+
+TEST_F(ConnectionTest, WritingToAVanishedPeerClosesTheClient)
+{
+    TcpPeer peer = Connect();
+    Channel()->AddPacket(Engine::Bytes(8'000'000));
+    peer.Close();
+    EXPECT_TRUE(StepUntil([] { return !NetworkComponent::IsConnectOK("GameMain"); }));
+}
+
+TEST_F(ConnectionTest, AChannelKeepsItsFirstAddressAndIsSilentWhileClosed)
+{
+    const TcpPeer first = Connect();
+    NetworkComponent::Recv(Channel(), Engine::AsBytes(Frame(7, "queued")));
+    NetworkComponent::Close("GameMain");
+    NetworkComponent::SendPB3("GameMain", 7, MSG_PackageVersionRq());
+    EXPECT_EQ(first.Receive(1), "");
+    Step();
+    EXPECT_TRUE(statuses.empty() && bodies.empty());
+
+    const Outcomes outcomes;
+    network->ConnectServer("192.0.2.1", 9, "GameMain", outcomes.Writer());
+    Await(outcomes, "+");
+    Step();
+    EXPECT_THAT(statuses, ElementsAre(0));
+    EXPECT_TRUE(log.Has("Close Old TcpClient Frist!"));
+}
+
+TEST_F(ConnectionTest, ThreadsMayConnectSendCloseAndDropAtOnce)
+{
+    const TcpPeer first = Connect();
+    const int port = server.Number();
+    std::atomic<int> running = 4;
+    const auto repeat = [&](auto work)
+    {
+        return std::jthread(
+            [&running, work]
+            {
+                for (int i = 0; i < 150; ++i, std::this_thread::sleep_for(std::chrono::microseconds(100)))
+                    work();
+                --running;
+            });
+    };
+    const auto send = [] { NetworkComponent::SendPB3("GameMain", 7, MSG_PackageVersionRq()); };
+    const std::jthread threads[] = {repeat([] { Channel()->Reconnect(); }), repeat(send),
+                                    repeat([] { NetworkComponent::Close("GameMain"); }),
+                                    repeat([port] { std::make_shared<NetworkClient>("127.0.0.1", port)->Connect(); })};
+    for (int i = 0; running > 0 && i < 40; ++i)
+    {
+        network->ConnectServer("127.0.0.1", port, "GameMain", [=](bool) { send(); });
+        network->ConnectServer("127.0.0.1", port, std::to_string(i), nullptr);
+        server.Accept().Send(Frame(7, "early") + Header(50, 7));
+        Step();
+    }
+    ASSERT_TRUE(StepUntil([&] { return running == 0; }));
+
+    // Whatever happened, the client is sound: it moves to another server and talks to it.
+    const TcpPort other;
+    other.Listen();
+    NetworkComponent::Close("GameMain");
+    Channel()->m_Port = other.Number();
+    Channel()->Connect();
+    const TcpPeer peer = other.Accept();
+    peer.Send(Frame(7, "last"));
+    EXPECT_TRUE(StepUntil([&] { return std::ranges::count(bodies, "last") == 1; }));
+    EXPECT_THAT(bodies, testing::Each(testing::AnyOf("early", "last")));
+}
+
+} // namespace
+} // namespace Testing
