@@ -1,7 +1,7 @@
 #include "shell/net/FrameCutter.h"
 #include "shell/net/Messages.pb.h"
-#include "shell/net/Packet.h"
 #include "shell/net/Parser.h"
+#include "shell/net/ReceivedList.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,7 +13,7 @@ namespace
 
 struct Outcome
 {
-    std::vector<Engine::Bytes> frames;
+    Engine::Bytes frames;
     bool isSound = true;
 
     bool operator==(const Outcome&) const = default;
@@ -29,10 +29,21 @@ Outcome CutInReadsOf(std::size_t readLength, Engine::ByteView stream)
         const std::size_t count = std::min({readLength, stream.size(), cutter.FreeSpace().size()});
         std::ranges::copy(stream.first(count), cutter.FreeSpace().begin());
         stream = stream.subspan(count);
-        outcome.isSound =
-            cutter.Cut(count, [&](Engine::ByteView frame) { outcome.frames.emplace_back(frame.begin(), frame.end()); });
+        outcome.isSound = cutter.Cut(count, outcome.frames);
     }
     return outcome;
+}
+
+void ParseAsReply(const MessageRecvData& record)
+{
+    try
+    {
+        Parser<MSG_PackageVersionRs>::ParseFrom(record.Data);
+    }
+    catch (const Engine::FormatError&)
+    {
+        return; // The right answer to a bad body.
+    }
 }
 
 } // namespace
@@ -47,16 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (outcome != CutInReadsOf(size, stream))
         std::abort();
 
-    for (const Engine::Bytes& frame : outcome.frames)
-    {
-        const MessageRecvData record = ReadFrame(nullptr, frame);
-        try
-        {
-            Parser<MSG_PackageVersionRs>::ParseFrom(record.Data);
-        }
-        catch (const Engine::FormatError&)
-        {
-        }
-    }
+    ReceivedList::Shared().Append(nullptr, outcome.frames);
+    ReceivedList::Shared().Drain(ParseAsReply);
     return 0;
 }

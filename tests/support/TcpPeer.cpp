@@ -1,6 +1,6 @@
 #include "support/TcpPeer.h"
 
-#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <unistd.h>
 
@@ -51,32 +51,17 @@ void TcpPeer::Reset()
 }
 
 // Accepted sockets inherit the options.
-TcpPort::TcpPort() : m_socket(CheckedSocketCall(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0), "socket"))
-{
-    SetSocketOption(m_socket, SOL_SOCKET, SO_RCVTIMEO, timeval{60, 0});
-    SetSocketOption(m_socket, SOL_SOCKET, SO_SNDTIMEO, timeval{60, 0});
-    SetSocketOption(m_socket, IPPROTO_TCP, TCP_NODELAY, 1);
-
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    CheckedSocketCall(bind(m_socket, reinterpret_cast<sockaddr*>(&address), size), "bind");
-    CheckedSocketCall(getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size), "getsockname");
-    m_number = ntohs(address.sin_port);
-}
-
-TcpPort::~TcpPort()
-{
-    close(m_socket);
-}
-
 void TcpPort::Listen() const
 {
-    CheckedSocketCall(listen(m_socket, SOMAXCONN), "listen");
+    SetSocketOption(Socket(), SOL_SOCKET, SO_RCVTIMEO, timeval{60, 0});
+    SetSocketOption(Socket(), SOL_SOCKET, SO_SNDTIMEO, timeval{60, 0});
+    SetSocketOption(Socket(), IPPROTO_TCP, TCP_NODELAY, 1);
+    CheckedSocketCall(listen(Socket(), SOMAXCONN), "listen");
 }
 
 TcpPeer TcpPort::Accept() const
 {
-    return TcpPeer(CheckedSocketCall(accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC), "accept"));
+    return TcpPeer(CheckedSocketCall(accept4(Socket(), nullptr, nullptr, SOCK_CLOEXEC), "accept"));
 }
 
 } // namespace Testing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/LoopbackPort.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,24 +32,14 @@ private:
     int m_socket;
 };
 
-/// A free loopback port, held while this object lives. It refuses connections until Listen.
-class TcpPort
+/// A port whose connections the test takes by hand. It refuses them until Listen.
+class TcpPort : public LoopbackPort
 {
 public:
-    TcpPort();
-    TcpPort(const TcpPort&) = delete;
-    TcpPort& operator=(const TcpPort&) = delete;
-    ~TcpPort();
-
-    int Number() const { return m_number; }
     void Listen() const;
 
     /// Throws when nobody connects within a minute.
     TcpPeer Accept() const;
-
-private:
-    int m_socket;
-    int m_number = 0;
 };
 
 } // namespace Testing

@@ -15,24 +15,26 @@ std::span<std::byte> FrameCutter::FreeSpace()
     return {m_buffer.get() + m_waiting, std::min(MaxReadLength, MaxFrameLength - m_waiting)};
 }
 
-bool FrameCutter::Cut(std::size_t count, const std::function<void(Engine::ByteView)>& onFrame)
+bool FrameCutter::Cut(std::size_t count, Engine::Bytes& frames)
 {
     Engine::ByteView rest(m_buffer.get(), m_waiting + count);
-    Reset();
+    bool isSound = true;
     while (rest.size() >= HeadLength)
     {
         const std::size_t length = ReadFrameLength(rest);
-        if (length < HeadLength || length > MaxFrameLength)
-            return false;
-        if (rest.size() < length)
+        isSound = length >= HeadLength && length <= MaxFrameLength;
+        if (!isSound || rest.size() < length)
             break;
-        onFrame(rest.first(length));
         rest = rest.subspan(length);
     }
-    if (rest.data() != m_buffer.get())
-        std::memmove(m_buffer.get(), rest.data(), rest.size());
-    m_waiting = rest.size();
-    return true;
+
+    m_waiting = isSound ? rest.size() : 0;
+    if (const std::byte* const start = m_buffer.get(); rest.data() != start)
+    {
+        frames.insert(frames.end(), start, rest.data());
+        std::memmove(m_buffer.get(), rest.data(), m_waiting);
+    }
+    return isSound;
 }
 
 } // namespace Zulmar::Network

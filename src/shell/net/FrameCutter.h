@@ -2,7 +2,6 @@
 
 #include "engine/base/Bytes.h"
 
-#include <functional>
 #include <memory>
 
 namespace Zulmar::Network
@@ -19,9 +18,9 @@ public:
     /// Where the next read goes. Never empty, and never more than fits.
     std::span<std::byte> FreeSpace();
 
-    /// Takes the `count` bytes that were read into FreeSpace, and shows `onFrame` each frame that is now whole.
+    /// Takes the `count` bytes that were read into FreeSpace, and appends the frames that are now whole to `frames`.
     /// False at a length that no frame can have: the stream is lost from there on.
-    [[nodiscard]] bool Cut(std::size_t count, const std::function<void(Engine::ByteView frame)>& onFrame);
+    [[nodiscard]] bool Cut(std::size_t count, Engine::Bytes& frames);
 
     /// Forgets the waiting bytes, for a new stream.
     void Reset() { m_waiting = 0; }

@@ -202,22 +202,19 @@ void NetworkClient::OnConnect(const ConnectionPtr& connection, std::error_code e
 
 void NetworkClient::OnAsyncRead(const ConnectionPtr& connection, std::error_code error, std::size_t count)
 {
-    std::vector<MessageRecvData> records;
-    const std::shared_ptr<NetworkClient> self = shared_from_this();
-    const auto keep = [&](Engine::ByteView frame) { records.push_back(ReadFrame(self, frame)); };
-
     // Cutting needs no hold on the list, so it overlaps the main thread's drain.
     std::unique_lock lock(m_mutex);
     if (connection != m_connection)
         return;
-    const bool goesOn = !error && m_cutter.Cut(count, keep);
+    Engine::Bytes frames;
+    const bool goesOn = !error && m_cutter.Cut(count, frames);
     lock.unlock();
 
     auto listLock = ReceivedList::Shared().Lock();
     lock.lock();
     if (connection != m_connection)
         return;
-    ReceivedList::Shared().Append(std::move(records));
+    ReceivedList::Shared().Append(shared_from_this(), std::move(frames));
     if (goesOn)
         BeginRead();
     else if (error == asio::error::not_connected)
@@ -295,9 +292,10 @@ void NetworkClient::Raise(EConnectStatus status, std::unique_lock<std::recursive
 {
     if (!m_bNotify)
         return;
-    MessageRecvData record{.Client = shared_from_this(), .MsgID = StatusMessageID};
-    AppendLittleEndian(record.Data, static_cast<std::uint32_t>(status), sizeof status);
-    ReceivedList::Shared().Append(std::move(record));
+    Engine::Bytes frame;
+    AppendHeader(frame, StatusMessageID, 0, sizeof status);
+    AppendLittleEndian(frame, static_cast<std::uint32_t>(status), sizeof status);
+    ReceivedList::Shared().Append(shared_from_this(), std::move(frame));
 
     using enum EConnectStatus;
     const bool succeeded = status == ECS_SUCCESSED || status == ECS_RECON_SUCCESS;

@@ -253,11 +253,7 @@ Engine::Bytes NetworkComponent::PackPB3(int messageID, const google::protobuf::M
 bool NetworkComponent::MakePacketHeader(Engine::Bytes& packet, int messageID, std::uint64_t u64Target,
                                         std::uint32_t bodyLength)
 {
-    WriteUInt16(packet, PacketMark);
-    WriteUInt32(packet, static_cast<std::uint32_t>(HeadLength + bodyLength));
-    WriteUInt32(packet, static_cast<std::uint32_t>(messageID));
-    WriteUInt64(packet, u64Target);
-    WriteUInt32(packet, 0);
+    AppendHeader(packet, messageID, u64Target, bodyLength);
     return true;
 }
 
@@ -278,7 +274,9 @@ void NetworkComponent::WriteUInt64(Engine::Bytes& packet, std::uint64_t v)
 
 void NetworkComponent::Recv(const std::shared_ptr<NetworkClient>& client, Engine::ByteView bytes)
 {
-    ReceivedList::Shared().Append(ReadFrame(client, bytes));
+    if (bytes.size() < HeadLength || ReadFrameLength(bytes) != bytes.size())
+        throw Engine::FormatError(Engine::Format("These {0} bytes are not one whole frame.", bytes.size()));
+    ReceivedList::Shared().Append(client, {bytes.begin(), bytes.end()});
 }
 
 void NetworkComponent::NotifyNetworkStauts(const std::shared_ptr<NetworkClient>& client, EConnectStatus status)

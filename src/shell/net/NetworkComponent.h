@@ -53,8 +53,8 @@ public:
     /// Closes and forgets every channel.
     void Dispose();
 
-    /// Listeners for StatusMessageID hear the statuses of every channel. An error from a listener is logged, and
-    /// keeps that record from the listeners after it.
+    /// Listeners for StatusMessageID hear the statuses of every channel. A record lasts for the call: copy it to
+    /// keep it. An error from a listener is logged, and keeps that record from the listeners after it.
     static void AddListener(int id, Listener handle);
     static void AddListener(MessageID id, Listener handle) { AddListener(static_cast<int>(id), std::move(handle)); }
     static void RemoveListener(int id, const Listener& handle);
@@ -85,7 +85,7 @@ public:
     static void WriteUInt32(Engine::Bytes& packet, std::uint32_t v);
     static void WriteUInt64(Engine::Bytes& packet, std::uint64_t v);
 
-    /// Queues one whole frame as if `client` had read it. Throws FormatError when it is shorter than a header.
+    /// Queues one whole frame as if `client` had read it. Throws FormatError when the bytes are not that.
     static void Recv(const std::shared_ptr<NetworkClient>& client, Engine::ByteView bytes);
 
     /// Queues a status notification and, for the outcome of an attempt, calls the client's connect callback.

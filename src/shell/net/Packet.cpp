@@ -1,8 +1,5 @@
 #include "shell/net/Packet.h"
 
-#include "engine/base/Error.h"
-#include "engine/base/Format.h"
-
 #include <bit>
 #include <cstring>
 
@@ -26,26 +23,31 @@ T ReadHeaderField(Engine::ByteView header, std::size_t offset)
 
 } // namespace
 
+std::uint32_t ReadFrameLength(Engine::ByteView header)
+{
+    return ReadHeaderField<std::uint32_t>(header, LengthOffset);
+}
+
+void ReadFrame(Engine::ByteView frame, MessageRecvData& record)
+{
+    record.MsgID = ReadHeaderField<std::int32_t>(frame, MessageIdOffset);
+    record.TargetID = ReadHeaderField<std::uint64_t>(frame, TargetIdOffset);
+    record.Data.assign(frame.begin() + HeadLength, frame.end());
+}
+
 void AppendLittleEndian(Engine::Bytes& bytes, std::uint64_t value, std::size_t width)
 {
     for (std::size_t i = 0; i < width; ++i)
         bytes.push_back(static_cast<std::byte>(value >> (8 * i)));
 }
 
-std::uint32_t ReadFrameLength(Engine::ByteView header)
+void AppendHeader(Engine::Bytes& bytes, int messageId, std::uint64_t targetId, std::size_t bodyLength)
 {
-    return ReadHeaderField<std::uint32_t>(header, LengthOffset);
-}
-
-MessageRecvData ReadFrame(std::shared_ptr<NetworkClient> client, Engine::ByteView frame)
-{
-    if (frame.size() < HeadLength)
-        throw Engine::FormatError(Engine::Format("A frame of {0} bytes has no whole header.", frame.size()));
-    const Engine::ByteView body = frame.subspan(HeadLength);
-    return {.Client = std::move(client),
-            .MsgID = ReadHeaderField<std::int32_t>(frame, MessageIdOffset),
-            .TargetID = ReadHeaderField<std::uint64_t>(frame, TargetIdOffset),
-            .Data = {body.begin(), body.end()}};
+    AppendLittleEndian(bytes, PacketMark, 2);
+    AppendLittleEndian(bytes, HeadLength + bodyLength, 4);
+    AppendLittleEndian(bytes, static_cast<std::uint32_t>(messageId), 4);
+    AppendLittleEndian(bytes, targetId, 8);
+    AppendLittleEndian(bytes, 0, 4);
 }
 
 } // namespace Zulmar::Network

@@ -12,13 +12,15 @@ constexpr std::uint16_t PacketMark = 0x71AB; ///< Written, but not tested on arr
 constexpr std::size_t HeadLength = 22;
 constexpr std::size_t MaxFrameLength = 1'024'000;
 
-/// Appends the lowest `width` bytes of `value`, least significant first.
-void AppendLittleEndian(Engine::Bytes& bytes, std::uint64_t value, std::size_t width);
-
 /// The total length that a header declares. `header` has at least HeadLength bytes.
 std::uint32_t ReadFrameLength(Engine::ByteView header);
 
-/// The record of one whole frame. Throws FormatError when it is shorter than a header.
-MessageRecvData ReadFrame(std::shared_ptr<NetworkClient> client, Engine::ByteView frame);
+/// Sets the ids and the body of `record` from one whole frame.
+void ReadFrame(Engine::ByteView frame, MessageRecvData& record);
+
+/// Appends the lowest `width` bytes of `value`, least significant first.
+void AppendLittleEndian(Engine::Bytes& bytes, std::uint64_t value, std::size_t width);
+
+void AppendHeader(Engine::Bytes& bytes, int messageId, std::uint64_t targetId, std::size_t bodyLength);
 
 } // namespace Zulmar::Network

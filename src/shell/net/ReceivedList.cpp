@@ -1,5 +1,7 @@
 #include "shell/net/ReceivedList.h"
 
+#include "shell/net/Packet.h"
+
 namespace Zulmar::Network
 {
 
@@ -10,40 +12,34 @@ ReceivedList& ReceivedList::Shared()
     return *list;
 }
 
-void ReceivedList::Append(MessageRecvData record)
-{
-    std::vector<MessageRecvData> batch;
-    batch.push_back(std::move(record));
-    Append(std::move(batch));
-}
-
-void ReceivedList::Append(std::vector<MessageRecvData> records)
+void ReceivedList::Append(std::shared_ptr<NetworkClient> client, Engine::Bytes frames)
 {
     const auto lock = Lock();
-    if (!records.empty())
-        m_RecvPackets.push_back(std::move(records));
+    if (!frames.empty())
+        m_RecvPackets.push_back({std::move(client), std::move(frames)});
 }
 
 void ReceivedList::Clear()
 {
     const auto lock = Lock();
     m_RecvPackets.clear();
-    m_dispatched = 0;
     ++m_clearCount;
 }
 
 void ReceivedList::Drain(void (*dispatch)(const MessageRecvData&))
 {
     const auto lock = Lock();
+    MessageRecvData record;
     for (const std::uint64_t clearCount = m_clearCount; clearCount == m_clearCount && !m_RecvPackets.empty();)
     {
-        std::vector<MessageRecvData>& batch = m_RecvPackets.front();
-        const MessageRecvData record = std::move(batch[m_dispatched]);
-        if (++m_dispatched == batch.size())
-        {
+        Batch& batch = m_RecvPackets.front();
+        const Engine::ByteView rest = Engine::ByteView(batch.frames).subspan(batch.dispatched);
+        const Engine::ByteView frame = rest.first(ReadFrameLength(rest));
+        ReadFrame(frame, record);
+        record.Client = batch.client;
+        batch.dispatched += frame.size();
+        if (frame.size() == rest.size())
             m_RecvPackets.pop_front();
-            m_dispatched = 0;
-        }
         dispatch(record);
     }
 }

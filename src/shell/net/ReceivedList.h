@@ -19,10 +19,8 @@ public:
     /// Keeps every other thread from appending, clearing or draining.
     [[nodiscard]] std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock(m_mutex); }
 
-    void Append(MessageRecvData record);
-
-    /// Moves the records of one read to the end.
-    void Append(std::vector<MessageRecvData> records);
+    /// `frames` is any number of whole frames, one after another, whose lengths have been checked.
+    void Append(std::shared_ptr<NetworkClient> client, Engine::Bytes frames);
 
     void Clear();
 
@@ -31,9 +29,16 @@ public:
     void Drain(void (*dispatch)(const MessageRecvData&));
 
 private:
+    // Records wait as the frames they came in, a read at a time, so that a record costs no allocation of its own.
+    struct Batch
+    {
+        std::shared_ptr<NetworkClient> client;
+        Engine::Bytes frames;
+        std::size_t dispatched = 0; ///< In bytes, and less than all of them.
+    };
+
     std::recursive_mutex m_mutex;
-    std::deque<std::vector<MessageRecvData>> m_RecvPackets; ///< In batches, none of them empty.
-    std::size_t m_dispatched = 0;                           ///< Of the first batch.
+    std::deque<Batch> m_RecvPackets;
     std::uint64_t m_clearCount = 0;
 };
 

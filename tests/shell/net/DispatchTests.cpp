@@ -9,7 +9,10 @@ namespace
 class DispatchTest : public NetworkTest
 {
 protected:
-    void Queue(int id, const std::string& body = "") { NetworkComponent::Recv(client, Engine::AsBytes(Frame(id, body))); }
+    void Queue(int id, const std::string& body = "")
+    {
+        NetworkComponent::Recv(client, Engine::AsBytes(Frame(id, body)));
+    }
 
     std::shared_ptr<NetworkClient> client = std::make_shared<NetworkClient>("127.0.0.1", 1);
 };
@@ -88,7 +91,6 @@ TEST_F(DispatchTest, NothingOutlivesARestart)
     Step();
     EXPECT_EQ(peer.Receive(1), "");
 
-    Zulmar::GameEntry::ShowAllLog = true;
     network = Add<NetworkComponent>();
     Queue(7, "for the old listener");
     Step();

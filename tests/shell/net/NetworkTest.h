@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shell/core/GameEntry.h"
 #include "shell/net/NetworkComponent.h"
 #include "support/EngineTest.h"
 #include "support/TcpPeer.h"
@@ -37,7 +36,6 @@ class NetworkTest : public EngineTest
 protected:
     NetworkTest()
     {
-        Zulmar::GameEntry::ShowAllLog = true;
         server.Listen();
         NetworkComponent::AddListener(7, [this](const MessageRecvData& record)
                                       { bodies.emplace_back(Engine::AsText(record.Data)); });

@@ -35,7 +35,8 @@ TEST_F(WireTest, SendsTheBytesThatTheServerExpects)
 
     using namespace std::string_literals;
     const std::string body = EncodeWithProtoc("MSG_PackageVersionRq", R"(packageName: "包" version: "1.0")");
-    EXPECT_EQ(body, "\x0A\x03包\x12\x03" "1.0");
+    EXPECT_EQ(body, "\x0A\x03包\x12\x03"
+                    "1.0");
     EXPECT_EQ(peer.Receive(22), Frame(41));
     EXPECT_EQ(peer.Receive(32), "\xAB\x71\x20\0\0\0\xC6\xC6\x2D\0\x08\x07\x06\x05\x04\x03\x02\x01\0\0\0\0"s + body);
     EXPECT_TRUE(log.Has("[Network] Send Message ID : 4141"));
