@@ -51,6 +51,7 @@ public:
 
     /// Ends the run at the frame's end. It wins over a restart.
     void Quit();
+    bool IsQuitting() const { return m_quitWanted; }
 
     /// At the frame's end: destroys the scene, runs every RestartHook and loads the first scene again.
     void Restart();
@@ -58,6 +59,7 @@ public:
     /// Tells the components, when it is a change.
     void SetPaused(bool paused);
     void SetFocused(bool focused);
+    bool IsPaused() const { return m_paused; }
 
     /// Whether it runs a project's loose files.
     bool IsEditor() const { return m_options.isProject; }

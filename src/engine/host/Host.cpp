@@ -1,0 +1,107 @@
+#include "engine/host/Host.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
+#include "engine/host/Desktop.h"
+#include "engine/host/InputScript.h"
+#include "engine/host/Window.h"
+
+#include <SDL_hints.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+namespace Engine
+{
+namespace
+{
+
+std::atomic<bool> s_askedToEnd = false;
+
+// A second signal of the same kind ends the process at once.
+void EndGentlyOn(int signal)
+{
+    struct sigaction action = {};
+    action.sa_handler = [](int) { s_askedToEnd = true; };
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    sigaction(signal, &action, nullptr);
+}
+
+class FramePacer
+{
+public:
+    /// A late frame is not made up for.
+    void WaitForNextFrame()
+    {
+        m_due = std::max(m_due + std::chrono::nanoseconds(std::chrono::seconds(1)) / 60, Clock::now());
+        std::this_thread::sleep_until(m_due);
+    }
+
+    /// Since the last call.
+    float TakeSeconds()
+    {
+        const Clock::time_point now = Clock::now();
+        return std::chrono::duration<float>(now - std::exchange(m_last, now)).count();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point m_due = Clock::now();
+    Clock::time_point m_last = m_due;
+};
+
+void RunFrames(Application& application, Window* window, InputScript* script)
+{
+    for (FramePacer pacer;; pacer.WaitForNextFrame())
+    {
+        if (window)
+            window->TakeEvents(application);
+        if (s_askedToEnd)
+            application.Quit();
+        if (application.IsPaused() && !application.IsQuitting())
+            continue;
+
+        const float seconds = pacer.TakeSeconds();
+        if (script)
+            script->Advance(seconds);
+        application.Step(seconds);
+        if (!application.IsRunning())
+            return;
+    }
+}
+
+} // namespace
+
+void RunApplication(const LaunchOptions& options, bool headless, InputScript* script)
+{
+    EndGentlyOn(SIGINT);
+    EndGentlyOn(SIGTERM);
+    DescribeHardware(Device::Current());
+    Device::Current().openUrl = [headless](const std::string& url)
+    {
+        Log::Info(Format("Opening {0}", url));
+        if (!headless)
+            OpenOnDesktop(url);
+    };
+
+    std::optional<Window> window;
+    if (headless)
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    else
+        window.emplace();
+
+    Application application(options);
+    if (window)
+    {
+        window->SetTitle(application.GetManifest().title);
+        application.drawFrame = {&*window, &Window::Show};
+    }
+    RunFrames(application, window ? &*window : nullptr, script);
+
+    if (script && !script->CurrentStep().empty())
+        Log::Warning(Format("The game has quit during {0}.", script->CurrentStep()));
+}
+
+} // namespace Engine
