@@ -23,6 +23,7 @@
 #include "shell/core/UpdateBeatComponent.h"
 #include "shell/localisation/LocalizationData.h"
 #include "shell/net/NetworkComponent.h"
+#include "shell/sdk/SDKComponent.h"
 
 namespace Zulmar
 {
@@ -75,6 +76,7 @@ void GameEntry::InitCustomComponents() const
     Fetch(UpdateBeat);
     Fetch(InstancePool);
     Fetch(Network);
+    Fetch(SDK);
     FetchFromObject(UICamera, "UICamera");
 
     DataLoadType = Application::Current().IsEditor() ? loadType : ZLLoadType::Bytes;
@@ -89,9 +91,15 @@ void GameEntry::InitCustomComponents() const
 void GameEntry::InitSDKCustom() const
 {
     IsUseSDK = UseSDK;
+    if (IsUseSDK && SDK)
+        SDK->Init();
 }
 
 // Each step is guarded: whatever one of them raises, the rest must still shut down.
-void GameEntry::ShutDownGameServices() {}
+void GameEntry::ShutDownGameServices()
+{
+    if (SDK)
+        Guard([] { SDK->ShutDown(); });
+}
 
 } // namespace Zulmar

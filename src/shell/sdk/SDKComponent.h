@@ -4,6 +4,8 @@
 #include "framework/core/Service.h"
 #include "shell/sdk/SDKInterface.h"
 
+#include <any>
+
 namespace Zulmar
 {
 
@@ -84,6 +86,7 @@ private:
 
     /// Logs a request when the SDK is used, and answers whether there is a bridge to take it.
     bool Accept(std::string_view logLine) const;
+    void Announce(int eventId, std::any userData);
 
     std::string m_initResult;
     std::string m_loginResult;

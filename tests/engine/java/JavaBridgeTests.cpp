@@ -1,10 +1,9 @@
-#include "engine/io/FileSystem.h"
 #include "engine/java/JavaBridge.h"
 #include "engine/java/JavaObject.h"
 #include "engine/java/NamedCallReceiver.h"
 #include "support/ChildProcess.h"
 #include "support/EngineTest.h"
-#include "support/Paths.h"
+#include "support/JavaSample.h"
 
 #include <gmock/gmock.h>
 
@@ -32,14 +31,12 @@ struct Receiver : SceneComponent, NamedCallReceiver
 class JavaBridgeTest : public EngineTest
 {
 protected:
-    void AddClasses() { WriteFile(project / "classes.jar", ReadFile(BuildPath("sample/project/classes.jar"))); }
-
     static JavaObject Activity() { return JavaClass(JavaBridge::PlayerClass).StaticField("currentActivity"); }
 };
 
 TEST_F(JavaBridgeTest, TextsSurviveBothWays)
 {
-    AddClasses();
+    JavaSample::AddTo(project);
     // Java's own encoder shows what really arrived.
     EXPECT_EQ(JavaClass("java.net.URLEncoder").CallStatic<std::string>("encode", {"中😀", "UTF-8"}),
               "%E4%B8%AD%F0%9F%98%80");
@@ -52,7 +49,7 @@ TEST_F(JavaBridgeTest, TextsSurviveBothWays)
 TEST_F(JavaBridgeTest, FailuresBecomeErrorsAndLeaveTheVmUsable)
 {
     EXPECT_THAT([] { Activity(); }, ThrowsMessage<JavaError>(HasSubstr("classes.jar")));
-    AddClasses();
+    JavaSample::AddTo(project);
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[] { JavaClass("no.Such").StaticField("x"); }, "no.Such"},
         {[] { JavaClass(JavaBridge::PlayerClass).StaticField("absent"); }, "absent"},
@@ -68,7 +65,7 @@ TEST_F(JavaBridgeTest, FailuresBecomeErrorsAndLeaveTheVmUsable)
 
 TEST_F(JavaBridgeTest, NamedCallsWaitForTheNextFrame)
 {
-    AddClasses();
+    JavaSample::AddTo(project);
     const Ref<Receiver> receiver = Add<Receiver>("SDK");
     const JavaClass player(JavaBridge::PlayerClass);
     player.CallStatic("callScene", {"Nobody", "OnA", ""});
@@ -82,7 +79,7 @@ TEST_F(JavaBridgeTest, NamedCallsWaitForTheNextFrame)
 
 TEST_F(JavaBridgeTest, ANewRunLoadsItsOwnClassesEvenFromAZipFile)
 {
-    AddClasses();
+    JavaSample::AddTo(project);
     const JavaClass oldPlayer(JavaBridge::PlayerClass);
     Activity().Call("logout");
 
@@ -99,7 +96,7 @@ TEST_F(JavaBridgeTest, ANewRunLoadsItsOwnClassesEvenFromAZipFile)
 
     ASSERT_TRUE(StepUntil([&] { return !receiver->calls.empty(); }));
     EXPECT_THAT(receiver->calls, testing::ElementsAre("OnSDKInit ready"));
-    EXPECT_EQ(JavaClass("zulmar.sample.CallLog").CallStatic<std::string>("all"), "initSdk()\n");
+    EXPECT_THAT(JavaSample::Calls(), testing::ElementsAre("initSdk()"));
 }
 
 } // namespace
