@@ -77,11 +77,10 @@ TEST_F(SDKComponentTest, RequestsReachJavaAndItsAnswersBecomeEvents)
     EXPECT_EQ(sdk->GetDeviceImei(), "000000000000000");
     EXPECT_TRUE(sdk->Current->JoinQQ("key"));
     sdk->Exit();
-    EXPECT_THAT(JavaSample::Calls(),
-                ElementsAre("initSdk()", "sdkReport(initialize, )", "pay(" + pay + ")", "enterGame(" + role + ")",
-                            "updateRole(" + role + ")", "switchLogin()", "logout()",
-                            "updateGameToTap(https://store.example/game)", "GetDeviceIMEI()", "joinQQGroup(key)",
-                            "exit()"));
+    EXPECT_THAT(JavaSample::Calls(), ElementsAre("initSdk()", "sdkReport(initialize, )", "pay(" + pay + ")",
+                                                 "enterGame(" + role + ")", "updateRole(" + role + ")", "switchLogin()",
+                                                 "logout()", "updateGameToTap(https://store.example/game)",
+                                                 "GetDeviceIMEI()", "joinQQGroup(key)", "exit()"));
 
     ASSERT_TRUE(AwaitEvents(7));
     EXPECT_THAT(events, ElementsAre(Pair(18, pay), Pair(16, role), Pair(17, role), Pair(19, "(nothing)"),
@@ -144,10 +143,9 @@ TEST_F(SDKComponentTest, WithoutJavaEveryCallIsReportedAndNoneRaises)
     sdk->Login();
     EXPECT_EQ(sdk->GetDeviceImei(), "");
     EXPECT_FALSE(sdk->Current->JoinQQ("key"));
-    EXPECT_THAT(log.Errors(),
-                ElementsAre(HasSubstr(" JavaClass 不存在"), HasSubstr("调用函数不存在 initSdk"),
-                            HasSubstr("调用函数不存在 login"), HasSubstr("调用函数不存在 GetDeviceIMEI"),
-                            "E override bool JoinQQ, key：", "E CallAndroidMethod joinQQGroup"));
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(" JavaClass 不存在"), HasSubstr("调用函数不存在 initSdk"),
+                                          HasSubstr("调用函数不存在 login"), HasSubstr("调用函数不存在 GetDeviceIMEI"),
+                                          "E override bool JoinQQ, key：", "E CallAndroidMethod joinQQGroup"));
 }
 
 TEST_F(SDKComponentTest, OnlyTheFailureOfJoinQQReachesTheCaller)

@@ -1,0 +1,385 @@
+#include "shell/startup/DownloadWorker.h"
+
+#include "engine/base/Error.h"
+#include "engine/base/Format.h"
+#include "engine/base/ScopeExit.h"
+#include "engine/base/Strings.h"
+#include "engine/crypto/Hash.h"
+#include "engine/http/Address.h"
+#include "shell/core/GMDebug.h"
+#include "shell/localisation/Localization.h"
+
+#include <algorithm>
+
+using namespace Engine;
+
+namespace Zulmar
+{
+namespace
+{
+
+constexpr int MaxSilentTicks = 6;
+constexpr int RangeNotSatisfiable = 416;
+constexpr std::chrono::milliseconds RenamePause{100};
+
+// Set while a callback runs, so that a start from inside it needs no string table.
+thread_local const DownloadWorker::FailureTexts* s_callersTexts = nullptr;
+
+DownloadWorker::FailureTexts LookUpFailureTexts()
+{
+    if (s_callersTexts)
+        return *s_callersTexts;
+    return {Localization::GetString("Update_24", true), Localization::GetString("Update_25", true),
+            Localization::GetString("Update_26", true)};
+}
+
+std::optional<std::int64_t> RegularFileSize(const std::string& path)
+{
+    const std::optional<FileStatus> status = FileSystem::Current().Status(path);
+    if (!status || status->kind != FileKind::Regular)
+        return std::nullopt;
+    return status->size;
+}
+
+} // namespace
+
+/// Holds the report lock, and marks this thread as the one that nothing may wait for.
+class DownloadWorker::ReportScope
+{
+public:
+    explicit ReportScope(DownloadWorker& worker)
+        : m_lock(worker.m_reportMutex), m_worker(worker),
+          m_outerThread(worker.m_reportingThread.exchange(std::this_thread::get_id())),
+          m_outerTexts(std::exchange(s_callersTexts, &worker.m_texts))
+    {
+    }
+
+    ~ReportScope()
+    {
+        s_callersTexts = m_outerTexts;
+        m_worker.m_reportingThread = m_outerThread;
+    }
+
+private:
+    std::lock_guard<std::recursive_mutex> m_lock;
+    DownloadWorker& m_worker;
+    std::thread::id m_outerThread;
+    const FailureTexts* m_outerTexts;
+};
+
+DownloadWorker::DownloadWorker(FileDownLoad& owner, std::string url, std::string path, std::string md5)
+    : m_owner(owner), m_url(std::move(url)), m_path(std::move(path)), m_tempPath(m_path + ".tmp"), m_md5(std::move(md5))
+{
+}
+
+DownloadWorker::Status DownloadWorker::GetStatus() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_status;
+}
+
+void DownloadWorker::Start(FileDownLoad::OnDownLoad callback, Action action, std::chrono::milliseconds tick)
+{
+    FailureTexts texts = LookUpFailureTexts();
+    std::optional<ReportScope> scope;
+    if (AwaitTurn())
+        scope.emplace(*this);
+    // The last report of the job before may have started another.
+    if (!scope || !Claim(callback, action))
+    {
+        LogFailure(Error("last request not over"));
+        return;
+    }
+    m_texts = std::move(texts);
+    m_tick = tick;
+    if (const State state = Prepare(action); state != State::Doing)
+    {
+        Finish(state);
+        return;
+    }
+    const std::lock_guard lock(m_mutex);
+    m_jobWaiting = true;
+    m_changed.notify_all();
+}
+
+void DownloadWorker::Stop()
+{
+    const std::lock_guard lock(m_mutex);
+    m_cancelled = true;
+    m_changed.notify_all();
+}
+
+void DownloadWorker::Dispose()
+{
+    Silence();
+    if (IsReportingHere())
+        return;
+    {
+        // The callback that was running may have started again.
+        const ReportScope scope(*this);
+        Silence();
+    }
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return !m_busy; });
+}
+
+void DownloadWorker::Report()
+{
+    const ReportScope scope(*this);
+    FileDownLoad::OnDownLoad callback;
+    {
+        const std::lock_guard lock(m_mutex);
+        callback = m_status.state == State::Doing ? m_callback : std::exchange(m_callback, nullptr);
+    }
+    callback(m_owner);
+}
+
+void DownloadWorker::Retire()
+{
+    Dispose();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_retired = true;
+        m_changed.notify_all();
+    }
+    if (!m_thread.joinable())
+        return;
+    if (IsReportingHere())
+        m_thread.detach();
+    else
+        m_thread.join();
+}
+
+// Waits for a job that has only its last report left, and answers whether none is in the way.
+bool DownloadWorker::AwaitTurn()
+{
+    std::unique_lock lock(m_mutex);
+    if (!IsReportingHere())
+        m_changed.wait(lock, [this] { return !m_busy || (m_status.state == State::Doing && !m_cancelled); });
+    return !m_busy;
+}
+
+bool DownloadWorker::Claim(FileDownLoad::OnDownLoad& callback, Action action)
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_busy)
+        return false;
+    m_busy = true;
+    m_cancelled = m_disposed = false;
+    m_callback = std::move(callback);
+    m_status = {.state = State::Doing, .action = action, .info = m_status.info};
+    return true;
+}
+
+// Answers Doing when there is something to fetch, and otherwise how the job ends.
+DownloadWorker::State DownloadWorker::Prepare(Action action)
+{
+    try
+    {
+        if (const std::optional<std::int64_t> size = RegularFileSize(m_path))
+        {
+            if (action == Action::DownFile)
+                Verify(m_path);
+            NoteArrival(*size, *size);
+            return action == Action::DownFile ? State::Completed : State::Idle;
+        }
+        if (!IsWebAddress(m_url))
+            throw Error(Format("'{0}' is no HTTP address.", m_url));
+        if (!m_thread.joinable())
+            m_thread = std::thread(&DownloadWorker::Work, shared_from_this());
+        if (action == Action::DownFile)
+            m_file.emplace(m_tempPath);
+        return State::Doing;
+    }
+    catch (const std::exception& error)
+    {
+        LogFailure(error);
+        return State::Failed;
+    }
+}
+
+void DownloadWorker::Silence()
+{
+    FileDownLoad::OnDownLoad dropped; // Outside the lock: it may own the downloader.
+    const std::lock_guard lock(m_mutex);
+    std::swap(dropped, m_callback);
+    m_cancelled = m_disposed = true;
+    m_changed.notify_all();
+}
+
+void DownloadWorker::Finish(State state)
+{
+    m_file.reset();
+    const ReportScope scope(*this);
+    {
+        const std::lock_guard lock(m_mutex);
+        m_status.state = state;
+        if (state == State::Failed && m_status.action == Action::CalcSize)
+            m_status.info = m_texts.sizeQuery;
+        else if (state == State::Failed)
+            m_status.info = m_cancelled ? m_texts.cancelled : m_texts.download;
+        m_busy = false;
+        m_changed.notify_all();
+    }
+    try
+    {
+        Report();
+    }
+    catch (const std::exception& error)
+    {
+        LogFailure(error);
+    }
+}
+
+void DownloadWorker::LogFailure(const std::exception& error) const
+{
+    GMDebug::LogError(Format("{0}\n{1}", error.what(), "in the download of " + m_path));
+}
+
+void DownloadWorker::Work()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;)
+    {
+        m_changed.wait(lock, [this] { return m_jobWaiting || m_retired; });
+        if (!std::exchange(m_jobWaiting, false))
+            return;
+        lock.unlock();
+        Finish(RunJob());
+        lock.lock();
+    }
+}
+
+DownloadWorker::State DownloadWorker::RunJob()
+{
+    try
+    {
+        HttpClient client;
+        const bool isDownload = m_file.has_value();
+        Fetch(client, isDownload ? std::optional<std::uint64_t>(m_file->Position()) : std::nullopt);
+        Complete(isDownload);
+        return State::Completed;
+    }
+    catch (const std::exception& error)
+    {
+        LogFailure(error);
+        return State::Failed;
+    }
+}
+
+void DownloadWorker::Fetch(HttpClient& client, std::optional<std::uint64_t> rangeStart)
+{
+    ThrowIfCancelled();
+    m_rangeRefused = false;
+    std::unique_lock lock(m_mutex);
+    m_outcome.reset();
+    m_silentTicks = 0;
+    const HttpTransfer transfer =
+        client.Start({.url = m_url, .rangeStart = rangeStart, .keepAlive = false}, shared_from_this());
+    while (!m_changed.wait_for(lock, m_tick, [this] { return m_outcome || m_cancelled; }))
+        if (++m_silentTicks > MaxSilentTicks)
+            break;
+    const std::string error = m_outcome.value_or("The server has gone silent.");
+    lock.unlock();
+    transfer.Abort();
+
+    ThrowIfCancelled();
+    if (m_rangeRefused && rangeStart)
+    {
+        m_file->Empty();
+        Fetch(client, std::nullopt);
+    }
+    else if (!error.empty())
+        throw Error(error);
+}
+
+void DownloadWorker::Complete(bool isDownload)
+{
+    m_file.reset();
+    if (isDownload)
+        Verify(m_tempPath);
+
+    std::unique_lock lock(m_mutex);
+    const auto pause = [&] { m_changed.wait_for(lock, RenamePause, [this] { return m_disposed; }); };
+    m_status.state = State::Completed;
+    pause();
+    lock.unlock();
+    if (isDownload)
+        FileSystem::Current().Rename(m_tempPath, m_path);
+    lock.lock();
+    pause();
+}
+
+void DownloadWorker::Verify(const std::string& file) const
+{
+    if (m_md5.empty())
+        return;
+    Md5Hasher hasher;
+    Bytes buffer(FileDownLoad::RecvBuffSize);
+    const std::unique_ptr<File> content = FileSystem::Current().Open(file, OpenMode::Read);
+    for (std::uint64_t offset = 0; const std::size_t count = content->Read(offset, buffer); offset += count)
+    {
+        ThrowIfCancelled();
+        hasher.Update(std::span(buffer).first(count));
+    }
+    const std::string actual = ToHex(hasher.Finish());
+    const auto lowerCase = [](char digit) { return digit >= 'A' && digit <= 'F' ? digit - 'A' + 'a' : digit; };
+    if (std::ranges::equal(Trim(m_md5), actual, {}, lowerCase))
+        return;
+    FileSystem::Current().Remove(file);
+    throw Error(Format("The file's MD5 is {0}, not {1}.", actual, m_md5));
+}
+
+void DownloadWorker::ThrowIfCancelled() const
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_cancelled)
+        throw Error("The transfer was stopped.");
+}
+
+void DownloadWorker::OnHead(const HttpHead& head)
+{
+    if (m_file)
+    {
+        m_rangeRefused = head.status == RangeNotSatisfiable;
+        m_fileSize = m_file->Accept(head);
+        NoteArrival(m_fileSize, m_file->Position());
+        return;
+    }
+    head.RequireSuccess();
+    if (head.contentLength.value_or(0) == 0)
+        throw Error("invalid url");
+    NoteArrival(*head.contentLength, RegularFileSize(m_tempPath).value_or(0));
+    OnEnd("");
+}
+
+void DownloadWorker::OnBody(ByteView piece)
+{
+    if (!m_file)
+        return;
+    m_file->Append(piece);
+    NoteArrival(m_fileSize, m_file->Position());
+    ThrowIfCancelled();
+    if (m_file->Position() < m_fileSize)
+        Report();
+}
+
+void DownloadWorker::OnEnd(const std::string& error)
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_outcome)
+        return;
+    const std::int64_t missing = m_file ? m_status.size - m_status.present : 0;
+    m_outcome = missing == 0 ? error : Format("Read failed with {0} bytes to come: {1}", missing, error);
+    m_changed.notify_all();
+}
+
+void DownloadWorker::NoteArrival(std::int64_t size, std::int64_t present)
+{
+    const std::lock_guard lock(m_mutex);
+    m_silentTicks = 0;
+    m_status.size = size;
+    m_status.present = present;
+}
+
+} // namespace Zulmar
