@@ -28,7 +28,8 @@ void Require(bool condition)
 template <class T>
 T& MakeLabel(std::string_view input)
 {
-    static const auto s_font = std::make_shared<Font>(ReadFile(Testing::BuildPath("sample/project/Packaged/Fonts/Main.ttc")));
+    static const auto s_font =
+        std::make_shared<Font>(ReadFile(Testing::BuildPath("sample/project/Packaged/Fonts/Main.ttc")));
     const auto choices = static_cast<std::uint8_t>(input[1]);
     T& label = *SceneObject::Create("Label")->AddComponent<T>();
     label.GetRect().SetSize({static_cast<std::uint8_t>(input[0]) * 2, 100});

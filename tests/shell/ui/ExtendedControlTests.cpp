@@ -24,10 +24,12 @@ protected:
     Ref<T> Control(const std::string& members)
     {
         const Ref<SceneObject> object = Make(R"({"name": "Control", "rect": {}, "scale": [2, 3, 4],
-            "components": [{"type": "Image"}, {)" + members + R"(}],
+            "components": [{"type": "Image"}, {)" +
+                                                 members + R"(}],
             "children": [{"name": "Label", "rect": {}, "components": [
                 {"type": "TextExt", "normalColor": "red", "pressedColor": "lime", "selectedColor": "blue"},
-                {"type": "OutlineExt", "NormalColor": "black", "PressedColor": "yellow"}]}]})", canvas);
+                {"type": "OutlineExt", "NormalColor": "black", "PressedColor": "yellow"}]}]})",
+                                             canvas);
         label = object->GetComponentInChildren<TextExt>();
         outline = object->GetComponentInChildren<OutlineExt>();
         Step();

@@ -28,7 +28,8 @@ protected:
     template <class T = Text>
     Ref<T> Label(std::string text, Vector2 size = {400, 200})
     {
-        const Ref<T> label = Place("Label", Rect::FromMinMax(origin - size / 2.0f, origin + size / 2.0f))->AddComponent<T>();
+        const Ref<T> label =
+            Place("Label", Rect::FromMinMax(origin - size / 2.0f, origin + size / 2.0f))->AddComponent<T>();
         label->SetFontSize(40);
         label->SetText(std::move(text));
         return label;
