@@ -50,6 +50,7 @@ Ref<FormGroup> UIService::AddGroup(const std::string& name, int depth)
         throw Error(Format("'{0}' is no kind of UI group helper.", m_groupHelper));
 
     const Ref<SceneObject> object = StretchedChild(*StretchedChild(Owner(), "UI Form Instances"), "UI Group - " + name);
+    object->SetAsLastSibling();
     if (helper)
         object->AddComponent(std::move(helper));
     const Ref<FormGroup> group = m_groups.emplace_back(object->AddComponent<FormGroup>());

@@ -29,7 +29,8 @@ struct OpenFormOptions
 ///     ui->OpenForm("Assets/Shop.template", "Default", {.pauseCovered = true, .userData = shopId});
 ///
 /// Its object's child "UI Form Instances" holds one object "UI Group - NAME" for each group, in the order they were
-/// added, and each of those its forms. A closed form is kept aside, and serves the next opening of its template.
+/// added, and each of those its forms. Any of these that the scene lacks is made. A closed form is kept aside, and
+/// serves the next opening of its template.
 class UIService final : public Service
 {
 public:

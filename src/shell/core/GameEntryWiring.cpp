@@ -21,6 +21,7 @@
 #include "shell/core/GameEntry.h"
 #include "shell/core/PlatformComponent.h"
 #include "shell/core/UpdateBeatComponent.h"
+#include "shell/hotfix/HotfixLoaderComponent.h"
 #include "shell/localisation/LocalizationData.h"
 #include "shell/net/NetworkComponent.h"
 #include "shell/sdk/SDKComponent.h"
@@ -73,6 +74,7 @@ void GameEntry::InitBuiltinComponents()
 void GameEntry::InitCustomComponents() const
 {
     Fetch(Platform);
+    Fetch(HotfixLoader);
     Fetch(UpdateBeat);
     Fetch(InstancePool);
     Fetch(Network);
@@ -98,6 +100,8 @@ void GameEntry::InitSDKCustom() const
 // Each step is guarded: whatever one of them raises, the rest must still shut down.
 void GameEntry::ShutDownGameServices()
 {
+    if (HotfixLoader)
+        Guard([] { HotfixLoader->ShutDown(); });
     if (SDK)
         Guard([] { SDK->ShutDown(); });
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/Bytes.h"
 #include "engine/base/Delegate.h"
 #include "framework/core/Service.h"
 

@@ -1,0 +1,55 @@
+#include "support/AllocationCounter.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace
+{
+
+thread_local std::int64_t s_allocationsOnThread = 0;
+
+} // namespace
+
+// A sanitizer has an operator new of its own, and calls this hook from it.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define SANITIZER_ALLOCATES
+#endif
+#endif
+
+#ifdef SANITIZER_ALLOCATES
+extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t)
+{
+    ++s_allocationsOnThread;
+}
+#else
+void* operator new(std::size_t size)
+{
+    ++s_allocationsOnThread;
+    if (void* const memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+#endif
+
+namespace Testing
+{
+
+AllocationCounter::AllocationCounter() : m_before(s_allocationsOnThread) {}
+
+std::int64_t AllocationCounter::Count() const
+{
+    return s_allocationsOnThread - m_before;
+}
+
+} // namespace Testing
