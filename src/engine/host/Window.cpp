@@ -56,12 +56,11 @@ Window::Window()
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+    // Left to itself, SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still has the last word.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("DISPLAY") ? "wayland" : "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         ThrowNoWindow(SDL_GetError());
-
-    // Without a display SDL falls back on a driver that shows nothing.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
-        ThrowNoWindow("there is no display");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -1,5 +1,6 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderTest.h"
+#include "engine/render/Screen.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -200,4 +201,35 @@ TEST_F(Drawing, ALineKeepsItsWidthRoundACorner)
     const Screenshot moved;
     EXPECT_EQ(moved.Count(IsColor("white"), {60, 58, 40, 4}), 160);
     EXPECT_EQ(moved.Count(IsColor("white")), 160);
+}
+
+TEST_F(Drawing, TheWindowIsDrawnAgainOnlyAfterAChange)
+{
+    const auto sprite = Place(QuartersSprite)->GetComponent<SpriteRenderer>();
+    const auto line =
+        Place(R"("type": "LineRenderer", "points": [[0, 0, 0], [9, 9, 0]])")->GetComponent<LineRenderer>();
+    Screen screen;
+    const std::function<void()> changes[] = {[] {},
+                                             [&] { sprite->color.a = 0.5f; },
+                                             [&] { sprite->GetTransform().SetPosition({}); },
+                                             [&] { sprite->sprite->texture->SetPixel(0, 0, {}); },
+                                             [&] { sprite->OwnMaterial(); },
+                                             [&] { sprite->material->SetFloat("_Any", 1); },
+                                             [&] { line->width = 3; },
+                                             [&] { line->SetEnabled(false); },
+                                             [&] { camera->orthographicSize = 10; },
+                                             [&] { camera->SetEnabled(false); },
+                                             [] { SetScreenSize(50, 50); },
+                                             [&] { screen.Invalidate(); }};
+    for (const auto& change : changes)
+    {
+        SCOPED_TRACE(&change - changes);
+        change();
+        EXPECT_TRUE(screen.Refresh());
+
+        // A mesh that is rebuilt while the frame is drawn costs one frame more.
+        screen.Refresh();
+        Step();
+        EXPECT_FALSE(screen.Refresh());
+    }
 }
