@@ -1,0 +1,8 @@
+#include "shell/ui/ScrollViewExt.h"
+
+namespace Zulmar
+{
+
+ENGINE_REGISTER_TYPE(ScrollViewExt);
+
+} // namespace Zulmar
