@@ -22,6 +22,15 @@ Ref<SceneObject> FindActive(const SceneObject::List& objects, std::string_view n
     return nullptr;
 }
 
+template <class T>
+void DestroyAll(std::vector<Ref<T>>& doomed)
+{
+    for (std::size_t i = 0; i < doomed.size(); ++i)
+        if (T* const each = doomed[i].Get())
+            each->DestroyNow();
+    doomed.clear();
+}
+
 } // namespace
 
 SceneState& SceneState::Get()
@@ -76,10 +85,8 @@ void Scene::RunLateFrame()
 void Scene::EndFrame()
 {
     SceneState& scene = SceneState::Get();
-    for (std::size_t i = 0; i < scene.doomed.size(); ++i)
-        if (SceneObject* const object = scene.doomed[i].Get())
-            object->DestroyNow();
-    scene.doomed.clear();
+    DestroyAll(scene.doomedComponents);
+    DestroyAll(scene.doomed);
 
     // Taken out before they are freed, since a destructor may destroy more or start a routine.
     std::vector<std::unique_ptr<RunningRoutine>> ended;

@@ -9,6 +9,16 @@
 
 namespace Engine
 {
+namespace
+{
+
+void ThrowIfTransform(const SceneComponent& component)
+{
+    if (&component == &component.GetTransform())
+        throw Error("A transform goes only with its object.");
+}
+
+} // namespace
 
 Transform& SceneComponent::GetTransform() const
 {
@@ -21,10 +31,15 @@ void SceneComponent::SetEnabled(bool enabled)
     FollowActivity();
 }
 
+void SceneComponent::Destroy()
+{
+    ThrowIfTransform(*this);
+    SceneState::Get().doomedComponents.emplace_back(this);
+}
+
 void SceneComponent::DestroyNow()
 {
-    if (this == &GetTransform())
-        throw Error("A transform goes only with its object.");
+    ThrowIfTransform(*this);
     if (m_destroying)
         return;
     BeginDestruction();

@@ -32,6 +32,9 @@ public:
     /// Whether it stands between OnEnabled and OnDisabled.
     bool IsActiveAndEnabled() const { return m_running; }
 
+    /// At the frame's end.
+    void Destroy();
+
     /// Removes it from its object. Refs to it are empty on return; its memory goes at the frame's end.
     void DestroyNow();
 

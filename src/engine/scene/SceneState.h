@@ -72,6 +72,7 @@ struct SceneState
     std::vector<SceneComponent*> notifying;
 
     std::vector<Ref<SceneObject>> doomed;
+    std::vector<Ref<SceneComponent>> doomedComponents;
     SceneObject::List deadObjects;
     std::vector<std::unique_ptr<SceneComponent>> deadComponents;
 };
