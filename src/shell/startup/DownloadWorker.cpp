@@ -317,10 +317,10 @@ void DownloadWorker::Verify(const std::string& file) const
     Md5Hasher hasher;
     Bytes buffer(FileDownLoad::RecvBuffSize);
     const std::unique_ptr<File> content = FileSystem::Current().Open(file, OpenMode::Read);
-    for (std::uint64_t offset = 0; const std::size_t count = content->Read(offset, buffer); offset += count)
+    for (std::uint64_t offset = 0, size = content->Size(); offset < size; offset += buffer.size())
     {
         ThrowIfCancelled();
-        hasher.Update(std::span(buffer).first(count));
+        hasher.Update(std::span(buffer).first(content->Read(offset, buffer)));
     }
     const std::string actual = ToHex(hasher.Finish());
     const auto lowerCase = [](char digit) { return digit >= 'A' && digit <= 'F' ? digit - 'A' + 'a' : digit; };
