@@ -8,8 +8,9 @@
 #include "support/Nginx.h"
 #include "support/Noise.h"
 
-#include <future>
 #include <sys/resource.h>
+
+#include <future>
 
 using namespace Engine;
 using namespace Testing;
