@@ -185,7 +185,7 @@ Vector2 Text::ToScreen(Vector2 local) const
 bool Text::IsShown()
 {
     const Ref<Canvas> canvas = GetCanvas();
-    if (!IsActiveAndEnabled() || !canvas || !canvas->IsActiveAndEnabled() || GetColor().a <= 0)
+    if (!IsActiveAndEnabled() || !canvas || !canvas->IsActiveAndEnabled() || GetColor().a * Tint().a <= 0)
         return false;
     for (Ref<SceneObject> object = &Owner(); object; object = object->Parent())
         if (const Ref<CanvasGroup> group = object->GetComponent<CanvasGroup>())

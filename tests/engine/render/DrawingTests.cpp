@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/AllocationCounter.h"
 
 using namespace Engine;
 using namespace Testing;
@@ -230,6 +231,8 @@ TEST_F(Drawing, TheWindowIsDrawnAgainOnlyAfterAChange)
         // A mesh that is rebuilt while the frame is drawn costs one frame more.
         screen.Refresh();
         Step();
+        const AllocationCounter allocations;
         EXPECT_FALSE(screen.Refresh());
+        EXPECT_EQ(allocations.Count(), 0);
     }
 }
