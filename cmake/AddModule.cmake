@@ -41,6 +41,8 @@ function(zulmar_add_module target)
         target_link_options(${target} PRIVATE LINKER:--no-undefined)
     endif()
 
+    # Not CMAKE_OBJCOPY: under clang that is llvm-objcopy, which overwrites the build id in the symbols.
+    find_program(ZULMAR_OBJCOPY objcopy REQUIRED)
     cmake_path(ABSOLUTE_PATH arg_PROJECT)
     set(folder "${arg_PROJECT}/Assets/GameMain/GMResources/HotfixDLL")
     set(code "${folder}/${arg_NAME}.dll.bytes")
@@ -48,9 +50,9 @@ function(zulmar_add_module target)
     add_custom_command(
         OUTPUT "${code}" "${symbols}"
         COMMAND "${CMAKE_COMMAND}" -E make_directory "${folder}"
-        COMMAND "${CMAKE_OBJCOPY}" --only-keep-debug --compress-debug-sections $<TARGET_FILE:${target}> "${symbols}"
-        COMMAND "${CMAKE_OBJCOPY}" --strip-all --add-section ".zulmar.interface=${ZULMAR_INTERFACE_DIGEST}"
-                $<TARGET_FILE:${target}> "${code}"
+        COMMAND "${ZULMAR_OBJCOPY}" --only-keep-debug --compress-debug-sections $<TARGET_FILE:${target}> "${symbols}"
+        COMMAND "${ZULMAR_OBJCOPY}" --strip-all "--add-gnu-debuglink=${symbols}"
+                --add-section ".zulmar.interface=${ZULMAR_INTERFACE_DIGEST}" $<TARGET_FILE:${target}> "${code}"
         DEPENDS ${target} "${ZULMAR_INTERFACE_DIGEST}"
         COMMENT "Placing the module ${arg_NAME} in ${arg_PROJECT}"
         VERBATIM)

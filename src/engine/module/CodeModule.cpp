@@ -59,11 +59,25 @@ int CopyToMemoryFile(const std::string& name, ByteView bytes)
         {
             const std::string reason = std::strerror(errno);
             close(file);
-            throw IoError(Format("its code could not be copied to memory: {0}", reason));
+            throw IoError(Format("it could not be copied to memory: {0}", reason));
         }
         bytes = bytes.subspan(std::max<ssize_t>(written, 0));
     }
     return file;
+}
+
+// A debugger looks for the symbols beside the code, under the name that the code gives. Beside a memory file there
+// are only the other descriptors, so that name becomes a number, padded with slashes to its old length.
+Bytes PointAtSymbols(ByteView code, int symbolFile)
+{
+    Bytes linked(code.begin(), code.end());
+    const ByteView link = ElfImage(code, "its code").Section(".gnu_debuglink");
+    const std::size_t length = AsText(link).find('\0');
+    const std::string number = std::to_string(symbolFile);
+    if (length != std::string_view::npos && length >= number.size())
+        std::ranges::copy(AsBytes(std::string(length - number.size(), '/') + number),
+                          linked.begin() + (link.data() - code.data()));
+    return linked;
 }
 
 } // namespace
@@ -74,7 +88,7 @@ const CodeModule& CodeModule::Load(const std::string& name, ByteView code, ByteV
     {
         CheckBeforeRunning(code, symbols);
         CodeModule& module = LoadedModules().emplace_back(CodeModule(name));
-        module.Open(code);
+        module.Open(code, symbols);
         module.CheckExports();
         return module;
     }
@@ -120,11 +134,12 @@ bool CodeModule::IsInModule(const void* address)
            std::ranges::count(LoadedModules(), found.dlfo_link_map, &CodeModule::m_mapping) > 0;
 }
 
-void CodeModule::Open(ByteView code)
+void CodeModule::Open(ByteView code, ByteView symbols)
 {
-    // The file stays open for good: the dynamic linker knows a library by its path, so a number that is used again
+    // The files stay open for good: the dynamic linker knows a library by its path, so a number that is used again
     // would give the old code. The path holds the process id because a debugger opens it too.
-    const int file = CopyToMemoryFile(m_name, code);
+    const int symbolFile = CopyToMemoryFile(m_name + " symbols", symbols);
+    const int file = CopyToMemoryFile(m_name, PointAtSymbols(code, symbolFile));
     const std::string path = Format("/proc/{0}/fd/{1}", getpid(), file);
 
     s_openingModule = this;
@@ -133,6 +148,7 @@ void CodeModule::Open(ByteView code)
     if (!library)
     {
         close(file);
+        close(symbolFile);
         throw Error(ReplaceAll(dlerror(), path + ": ", ""));
     }
     dlinfo(library, RTLD_DI_LINKMAP, static_cast<void*>(&m_mapping));

@@ -42,7 +42,7 @@ private:
     explicit CodeModule(std::string name) : m_name(std::move(name)) {}
 
     static bool IsInModule(const void* address);
-    void Open(ByteView code);
+    void Open(ByteView code, ByteView symbols);
     void CheckExports() const;
 
     std::string m_name;
