@@ -1,10 +1,14 @@
 #include "framework/resource/ResourceService.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/host/Application.h"
 #include "engine/io/Fields.h"
 #include "engine/io/Package.h"
+#include "framework/core/EventService.h"
+#include "framework/download/DownloadService.h"
 #include "framework/resource/AssetCache.h"
+#include "framework/resource/ResourceUpdater.h"
 
 namespace Framework
 {
@@ -22,11 +26,21 @@ AssetReader OpenLooseAsset(const std::string& name)
     return {[file = std::move(*file)] { return file.Read(); }, nullptr};
 }
 
+std::string NameOfMode(ResourceMode mode)
+{
+    constexpr const char* names[] = {"Unspecified", "Package", "Updatable", "UpdatableWhilePlaying"};
+    const auto index = static_cast<std::size_t>(mode);
+    return index < std::size(names) ? names[index] : std::to_string(static_cast<int>(mode));
+}
+
 } // namespace
 
 ENGINE_REGISTER_TYPE(ResourceService);
 
-ResourceService::ResourceService() : m_assets(std::make_unique<AssetCache>(OpenLooseAsset, m_mailbox.GetSender())) {}
+ResourceService::ResourceService()
+    : m_assets(std::make_unique<AssetCache>(std::bind_front(&ResourceService::OpenAsset, this), m_mailbox.GetSender()))
+{
+}
 
 ResourceService::~ResourceService() = default;
 
@@ -42,9 +56,27 @@ bool ResourceService::IsEditorMode() const
     return Application::Current().IsEditor();
 }
 
+void ResourceService::SetScheme(std::shared_ptr<const ResourceScheme> scheme)
+{
+    m_scheme = std::move(scheme);
+}
+
+std::string ResourceService::ReadOnlyPath() const
+{
+    if (!m_scheme)
+        throw Error("The resource service has no scheme.");
+    return m_scheme->ReadOnlyPath();
+}
+
 std::string ResourceService::ReadWritePath() const
 {
     return Application::Current().DataFolder() + "/Resources";
+}
+
+void ResourceService::BindResourceManager() const
+{
+    Log::Info(Format("[Resource] Current ResourceMode={0} , ResourceManager is {1}.", NameOfMode(resourceMode),
+                     ClassName()));
 }
 
 void ResourceService::LoadAsset(const std::string& assetName, LoadAssetCallbacks callbacks, std::any userData)
@@ -63,6 +95,38 @@ int ResourceService::ReferenceCount(const std::string& assetName) const
     return m_assets->ReferenceCount(assetName);
 }
 
+void ResourceService::InitResources(Action onComplete)
+{
+    if (ResourceUpdater* updater = UpdaterFor(ResourceMode::Package))
+        updater->InitPackaged(Folders(), std::move(onComplete));
+}
+
+CheckVersionListResult ResourceService::CheckVersionList(std::int32_t internalResourceVersion)
+{
+    ResourceUpdater* updater = UpdaterFor(ResourceMode::Updatable);
+    return updater && updater->SelectList(Folders(), internalResourceVersion) ? CheckVersionListResult::Updated
+                                                                              : CheckVersionListResult::NeedUpdate;
+}
+
+void ResourceService::UpdateVersionList(std::int32_t length, std::int32_t hashCode, std::int32_t zipLength,
+                                        std::int32_t zipHashCode, UpdateVersionListCallbacks callbacks)
+{
+    if (ResourceUpdater* updater = UpdaterFor(ResourceMode::Updatable))
+        updater->UpdateList(Folders(), OpenChannel(), {length, hashCode, zipLength, zipHashCode}, std::move(callbacks));
+}
+
+void ResourceService::CheckResources(CheckResourcesCallback onComplete, ResourceCheck check)
+{
+    if (ResourceUpdater* updater = UpdaterFor(ResourceMode::Updatable))
+        updater->Check(Folders(), check == ResourceCheck::Repair, std::move(onComplete));
+}
+
+void ResourceService::UpdateResources(UpdateResourcesCallback onComplete)
+{
+    if (ResourceUpdater* updater = UpdaterFor(ResourceMode::Updatable))
+        updater->Update(Folders(), OpenChannel(), std::move(onComplete));
+}
+
 void ResourceService::OnFirstFrame()
 {
     m_mode = resourceMode;
@@ -76,7 +140,61 @@ void ResourceService::OnFrame()
 void ResourceService::OnShutdown()
 {
     m_mailbox.Close();
+    m_updater.reset();
     m_assets->Close();
+    m_catalog.reset();
+}
+
+AssetReader ResourceService::OpenAsset(const std::string& name)
+{
+    if (IsEditorMode())
+        return OpenLooseAsset(name);
+    if (!m_catalog)
+        throw LoadAssetError(LoadAssetStatus::NotReady, Format("'{0}' is wanted before the resources are ready.", name));
+    return m_catalog->Open(name);
+}
+
+void ResourceService::UseCatalog(std::shared_ptr<ResourceCatalog> catalog)
+{
+    if (m_catalog && !m_catalog->HasSameListAs(*catalog))
+        m_assets->ForgetNames();
+    m_catalog = std::move(catalog);
+}
+
+ResourceUpdater* ResourceService::UpdaterFor(ResourceMode needed)
+{
+    if (IsShutDown())
+        return nullptr;
+    const ResourceMode mode = m_mode == ResourceMode::UpdatableWhilePlaying ? ResourceMode::Updatable : m_mode;
+    if (IsEditorMode() || mode != needed)
+        throw Error(Format("This needs the resource mode {0}, not {1}.", NameOfMode(needed),
+                           IsEditorMode() ? "Editor" : NameOfMode(m_mode)));
+    if (!m_updater)
+        m_updater = std::make_unique<ResourceUpdater>(m_mailbox.GetSender(),
+                                                      std::bind_front(&ResourceService::UseCatalog, this));
+    return m_updater.get();
+}
+
+ResourceFolders ResourceService::Folders() const
+{
+    return {m_scheme, ReadOnlyPath(), ReadWritePath(), m_scheme->UsesPackagedResources()};
+}
+
+UpdateChannel ResourceService::OpenChannel()
+{
+    const Ref<DownloadService> downloads = ServiceRegistry::Get<DownloadService>();
+    if (!downloads)
+        throw Error("An update needs a DownloadService.");
+    const auto raise = [this, post = m_mailbox.GetSender()](UpdateChannel::MakeEvent make)
+    {
+        post(
+            [this, make = std::move(make)]
+            {
+                if (const Ref<EventService> events = ServiceRegistry::Get<EventService>())
+                    events->FireNow(Ref<ResourceService>(this), make());
+            });
+    };
+    return {updatePrefixUri, std::max(updateRetryCount, 0), downloads->CreateQueue(), raise};
 }
 
 } // namespace Framework

@@ -11,6 +11,9 @@ class AssetCache;
 class ResourceCatalog;
 class ResourceScheme;
 class ResourceUpdater;
+struct AssetReader;
+struct ResourceFolders;
+struct UpdateChannel;
 
 enum class ResourceMode
 {
@@ -117,9 +120,20 @@ private:
     void OnFrame() override;
     void OnShutdown() override;
 
+    AssetReader OpenAsset(const std::string& name);
+    void UseCatalog(std::shared_ptr<ResourceCatalog> catalog);
+
+    /// Empty after the shutdown.
+    ResourceUpdater* UpdaterFor(ResourceMode needed);
+    ResourceFolders Folders() const;
+    UpdateChannel OpenChannel();
+
     ResourceMode m_mode = ResourceMode::Unspecified;
     Engine::Mailbox m_mailbox;
     std::unique_ptr<AssetCache> m_assets;
+    std::shared_ptr<const ResourceScheme> m_scheme;
+    std::shared_ptr<ResourceCatalog> m_catalog;
+    std::unique_ptr<ResourceUpdater> m_updater;
 };
 
 } // namespace Framework
