@@ -15,7 +15,9 @@
 #include "shell/core/GMNotification.h"
 #include "shell/core/PlatformComponent.h"
 #include "shell/core/ResourceUtility.h"
+#include "shell/core/GameResourceScheme.h"
 #include "shell/core/Utility.h"
+#include "shell/core/XorStream.h"
 
 #include <ctime>
 
@@ -211,6 +213,7 @@ void GameEntry::InitConfigComponents()
     Utility::Resource::SetPackageInfo(ReadPackageConfig());
     if (const std::size_t length = Utility::Resource::AESKey().size(); length != VersionKeyLength)
         throw Error(Format("PackageConfig: AESKey has {0} bytes and must have {1}.", length, VersionKeyLength));
+    Resource->SetScheme(CreateGameResourceScheme());
 
     if (Base->EditorResourceMode())
     {
@@ -272,7 +275,11 @@ void GameEntry::ApplyGameConfig(const GameConfigurationData& config)
                                                       : static_cast<Framework::ResourceMode>(config.ResourceMode);
     Utility::Resource::SetEncryptType(config.ResourceType);
     if (ResourceType == LoadResourceType::LoadFromStream)
+    {
         UsePackedResource = false;
+        // Package mode unpacks nothing, so it alone reads these bundles inside the package.
+        XorStreamSetup::InitializeXorStream(Resource->resourceMode == Framework::ResourceMode::Package);
+    }
 }
 
 void GameEntry::DefaultConfiguration()

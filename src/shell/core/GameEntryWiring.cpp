@@ -21,6 +21,7 @@
 #include "shell/core/GameEntry.h"
 #include "shell/core/PlatformComponent.h"
 #include "shell/core/UpdateBeatComponent.h"
+#include "shell/core/XorStream.h"
 #include "shell/hotfix/HotfixLoaderComponent.h"
 #include "shell/localisation/LocalizationData.h"
 #include "shell/net/NetworkComponent.h"
@@ -104,6 +105,7 @@ void GameEntry::ShutDownGameServices()
         Guard([] { HotfixLoader->ShutDown(); });
     if (SDK)
         Guard([] { SDK->ShutDown(); });
+    XorStreamRegistry::Instance().ClearStream();
 }
 
 } // namespace Zulmar

@@ -64,6 +64,11 @@ void Resource::SetEncryptType(int type)
     s_encryptType = type;
 }
 
+int Resource::EncryptType()
+{
+    return s_encryptType;
+}
+
 const PackageConfigInfo& Resource::Config()
 {
     if (!s_packageInfo)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/Bytes.h"
+
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +10,7 @@
 namespace Engine
 {
 class Fields;
+class Stream;
 }
 
 namespace Zulmar::Utility
@@ -62,8 +66,51 @@ public:
     static std::string GetEncryptString(std::string_view srcString, std::string_view key);
     static std::string GetDecryptString(std::string_view encryptedText, std::string_view key);
 
+    /// The MD5 of `resString` followed by `key`, in lower-case digits.
+    static std::string GetMD5String32(std::string_view resString, std::string_view key);
+    static std::string GetMD5String(std::string_view value);
+
+    static std::string GetResourceFullName(std::string_view name, std::string_view variant);
+    static std::string GetResourceFullNameWithMD5(std::string_view name, std::string_view variant);
+
+    /// With `useEncrypt` the salted name that servers and packages use; without, the one in the writable folder.
+    static std::string GetResourceFileName(std::string_view name, std::string_view variant, std::string_view extension,
+                                           bool useEncrypt);
+    static std::string GetResourceFileNameWithCrc32(std::string_view name, std::string_view variant,
+                                                    std::int32_t crc32Code, bool useEncrypt);
+
+    static std::string GetRemoteVersionListName();
+    static std::string GetLocalVersionListName(bool useEncrypt);
+    static std::string GetUpdateVersionListNameWithCrc32(std::int32_t crc32Code);
+
+    /// How many bytes the quick XOR covers. It refuses fewer with an Engine::Error.
+    static constexpr std::size_t QuickLength = 220;
+
+    /// The XOR with the hash code's bytes, least significant first. It is its own inverse.
+    static Engine::Bytes EncrptResourceBytesData(Engine::ByteView bytes, std::int32_t hashCode, bool isQuickEncrpt);
+    static void DecrpptResourceBtyesData(std::span<std::byte> bytes, std::int32_t hashCode, bool isQuickDecrypt);
+
+    /// The CRC-32 of the rest of `fileStream`, with its first `length` bytes decrypted, or its first QuickLength.
+    static std::int32_t GetResourceStreamDecryptHashCode(std::int32_t srcHashCode, std::int32_t length,
+                                                         Engine::Stream& fileStream, bool isQuickDecrypt);
+
+    /// The same with the caller's room for the key, of which `cacheByteLength` bytes are zeroed afterwards.
+    static std::int32_t GetResourceStreamDescrptHashCode(std::int32_t srcHashCode, std::int32_t length,
+                                                         Engine::Stream& fileStream, bool isQuickDecrypt,
+                                                         std::span<std::byte, 4> cacheHashBytes, int cacheByteLength);
+
+    static Engine::Bytes CompressResourceData(Engine::ByteView dataBytes);
+
+    /// False for damaged data, and for data that unpacks to more than `mostLength`.
+    static bool DecompressResourceData(Engine::Stream& fileStream, Engine::Stream& decompressedStream,
+                                       std::uint64_t mostLength = UINT64_MAX);
+
+    /// Makes the folder that the file `resourcePath` goes into.
+    static void CheckResourceFilePath(const std::string& resourcePath);
+
 private:
     static const PackageConfigInfo& Config();
+    static int EncryptType();
 };
 
 /// DES over UTF-16 texts, as Base64. The key has four characters. Failures are an Engine::FormatError.
