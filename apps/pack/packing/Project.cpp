@@ -32,8 +32,9 @@ struct Rule
 
     bool Takes(const std::string& asset) const
     {
-        return std::ranges::any_of(assets, [&](const std::string& path)
-                                   { return asset == path || asset.starts_with(path.ends_with('/') ? path : path + "/"); });
+        return std::ranges::any_of(
+            assets, [&](const std::string& path)
+            { return asset == path || asset.starts_with(path.ends_with('/') ? path : path + "/"); });
     }
 
     std::string name;

@@ -91,7 +91,8 @@ ResourceFetcher::~ResourceFetcher()
 
 VersionListPtr ResourceFetcher::FetchList(const ListFigures& figures)
 {
-    if (std::min(figures.length, figures.zipLength) <= 0 || std::max(figures.length, figures.zipLength) > MostListLength)
+    if (std::min(figures.length, figures.zipLength) <= 0 ||
+        std::max(figures.length, figures.zipLength) > MostListLength)
         throw FormatError("The version record gives an impossible length for the version list.");
 
     const std::string path = CompressedPath(m_folders.Temporary(m_folders.ListPath()));
@@ -171,7 +172,8 @@ void ResourceFetcher::Start(const Job& job)
         .length = static_cast<std::uint64_t>(ArrivesCompressed(resource) ? resource.compressedLength : resource.length),
         .isUrgent = job.retryCount > 0,
         .onStart = [this, name = job.name] { RaiseFor<ResourceUpdateStartEventArgs>(m_channel, name, [](auto&) {}); },
-        .onEnd = [this, job](const std::string& error) { m_verifiers->Run([this, job, error] { Conclude(job, error); }); }};
+        .onEnd = [this, job](const std::string& error)
+        { m_verifiers->Run([this, job, error] { Conclude(job, error); }); }};
     download.onProgress = ProgressReporter(job, download.length);
     try
     {
@@ -243,7 +245,8 @@ void ResourceFetcher::Verify(const ResourceInfo& resource) const
     if (!HasDigestOf(resource, staged))
         throw FormatError("The file is not what the signed version list says.");
     if (IsEncrypted(resource.loadType) &&
-        scheme.DecryptedHashCode(resource, *OpenForReading(staged), IsQuickDecrypt(resource.loadType)) != resource.hashCode)
+        scheme.DecryptedHashCode(resource, *OpenForReading(staged), IsQuickDecrypt(resource.loadType)) !=
+            resource.hashCode)
         throw FormatError("The file does not decrypt to its hash code.");
 }
 

@@ -75,8 +75,8 @@ std::string ResourceService::ReadWritePath() const
 
 void ResourceService::BindResourceManager() const
 {
-    Log::Info(Format("[Resource] Current ResourceMode={0} , ResourceManager is {1}.", NameOfMode(resourceMode),
-                     ClassName()));
+    Log::Info(
+        Format("[Resource] Current ResourceMode={0} , ResourceManager is {1}.", NameOfMode(resourceMode), ClassName()));
 }
 
 void ResourceService::LoadAsset(const std::string& assetName, LoadAssetCallbacks callbacks, std::any userData)
@@ -150,7 +150,8 @@ AssetReader ResourceService::OpenAsset(const std::string& name)
     if (IsEditorMode())
         return OpenLooseAsset(name);
     if (!m_catalog)
-        throw LoadAssetError(LoadAssetStatus::NotReady, Format("'{0}' is wanted before the resources are ready.", name));
+        throw LoadAssetError(LoadAssetStatus::NotReady,
+                             Format("'{0}' is wanted before the resources are ready.", name));
     return m_catalog->Open(name);
 }
 

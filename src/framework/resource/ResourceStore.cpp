@@ -66,7 +66,10 @@ ResourceInventory ResourceStore::Survey(const VersionListPtr& list)
 ResourcePlace ResourceStore::Locate(const ResourceInfo& resource)
 {
     const auto holds = [&](const std::string& name, bool isVouchedFor)
-    { return (!m_isListed || m_files.contains(name)) && IsSound(resource, m_folders.readWrite + "/" + name, isVouchedFor); };
+    {
+        return (!m_isListed || m_files.contains(name)) &&
+               IsSound(resource, m_folders.readWrite + "/" + name, isVouchedFor);
+    };
 
     const std::string name = m_folders.scheme->FileName(resource, false);
     if (holds(m_folders.Temporary(name), false))

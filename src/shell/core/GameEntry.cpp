@@ -13,9 +13,9 @@
 #include "framework/resource/ResourceService.h"
 #include "shell/core/GMDebug.h"
 #include "shell/core/GMNotification.h"
+#include "shell/core/GameResourceScheme.h"
 #include "shell/core/PlatformComponent.h"
 #include "shell/core/ResourceUtility.h"
-#include "shell/core/GameResourceScheme.h"
 #include "shell/core/Utility.h"
 #include "shell/core/XorStream.h"
 

@@ -11,7 +11,7 @@ namespace Engine
 {
 class Fields;
 class Stream;
-}
+} // namespace Engine
 
 namespace Zulmar::Utility
 {

@@ -8,6 +8,8 @@
 #include "shell/core/DecodeStream.h"
 #include "shell/core/Utility.h"
 
+#include <utility>
+
 namespace Zulmar
 {
 
