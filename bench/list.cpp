@@ -37,8 +37,8 @@ Ref<ScrollList> BuildList()
 
     const Ref<ScrollList> list = view->AddComponent<ScrollList>();
     list->SetMaxPerLine(4);
-    list->item = AddImage("Item", content, {200, 120});
-    AddImage("Icon", list->item, {80, 80});
+    list->Item = AddImage("Item", content, {200, 120});
+    AddImage("Icon", list->Item, {80, 80});
     list->onItemRender = [](int index, Ref<Transform> item)
     { item->Owner().Find("Icon")->GetComponent<Image>()->SetColor({index % 256 / 255.0f, 0, 0, 1}); };
     return list;

@@ -49,22 +49,22 @@ public:
 
     /// Takes `child` as the template, fits it to the view's width and rebuilds. An empty one is ignored.
     void SetItem(Engine::Ref<Engine::SceneObject> child);
-    Engine::Ref<Engine::SceneObject> Child() const { return item; }
+    Engine::Ref<Engine::SceneObject> Child() const { return Item; }
     void SetChild(Engine::Ref<Engine::SceneObject> child) { SetItem(child); }
 
-    int MaxPerLine() const { return m_maxPerLine; }
+    int MaxPerLine() const { return maxPerLine; }
 
     /// Rebuilds, without fitting the template again.
     void SetMaxPerLine(int max);
 
     /// The size that all layout goes by. The first frame takes it from the scroll view; a new one rebuilds.
-    Engine::Vector2 ViewPort() const { return m_viewPort; }
+    Engine::Vector2 ViewPort() const { return viewPort; }
     void SetViewPort(Engine::Vector2 port);
 
     /// Lays the list out afresh and returns to its start.
     void ReBuild();
 
-    int ChildCount() const { return m_childCount; }
+    int ChildCount() const { return childCount; }
 
     /// Keeps the position as far as the content reaches, and renders every shown item, whatever `forceRender` says.
     void SetChildCount(int value, bool forceRender = false);
@@ -84,7 +84,7 @@ public:
     void SetCutContentPosition(Engine::Vector2 pos);
 
     Engine::Vector2 ContentSize() const;
-    Engine::Vector2 ItemSize() const { return m_itemSize; }
+    Engine::Vector2 ItemSize() const { return mItemSize; }
 
     /// The first line that reaches into the view.
     int GetCurLineIndex() const;
@@ -112,7 +112,7 @@ public:
     bool ForceRender = false;
 
     // The layout. A change takes effect with the next rebuild.
-    Engine::Ref<Engine::SceneObject> item;
+    Engine::Ref<Engine::SceneObject> Item; ///< The template. Unlike SetItem, assigning it fits nothing.
     Arrangement arrangement = Arrangement::Vertical;
     HorizontalAlign horizontalAlign = HorizontalAlign::Left; ///< Of a vertical list's rows.
     VerticalAlign verticalAlign = VerticalAlign::Top;        ///< Of a horizontal list's columns.
@@ -145,7 +145,7 @@ private:
     void OnValueChanged(Engine::Vector2 position);
 
     bool IsVertical() const { return arrangement == Arrangement::Vertical; }
-    int PerLine() const { return std::max(m_maxPerLine, 1); }
+    int PerLine() const { return std::max(maxPerLine, 1); }
     int LineCount() const;
     int LinesInView() const;
     Engine::Vector2 GridSize(int columns, int rows) const;
@@ -161,18 +161,18 @@ private:
     void ShowAssignedItems();
     void RenderDueItems();
 
-    Engine::Ref<Engine::ScrollView> m_scrollView;
-    Engine::Ref<Engine::UiRect> m_content;
-    Engine::Vector2 m_viewPort;
-    Engine::Vector2 m_itemSize;
-    Engine::Vector2 m_startPos;
-    int m_maxPerLine = 1;
-    int m_childCount = 0;
-    int m_totalCount = 0; // The lines kept; 0 until the first rebuild.
-    int m_scrollLineIndex = 0;
+    Engine::Ref<Engine::ScrollView> mScrollView;
+    Engine::Ref<Engine::UiRect> mContent;
+    Engine::Vector2 viewPort;
+    Engine::Vector2 mItemSize;
+    Engine::Vector2 mStartPos;
+    int maxPerLine = 1;
+    int childCount = 0;
+    int mTotalCount = 0; // The lines kept; 0 until the first rebuild.
+    int mScrollLineIndex = 0;
 
-    std::vector<PooledItem> m_items;
-    std::vector<int> m_shown; // For each index in range, in order: its place in m_items, or NoIndex.
+    std::vector<PooledItem> mItems;
+    std::vector<int> mContains; // For each index in range, in order: its place in mItems, or NoIndex.
     bool m_renderDue = false;
     bool m_rendering = false;
 };

@@ -14,25 +14,25 @@ void ScrollViewExpand::OnBeginDrag(const PointerEvent& event)
     ScrollView::OnBeginDrag(event);
     if (m_outer)
         m_outer->OnBeginDrag(event);
-    m_currStatus = Status::Undecided;
-    m_startPos = event.position;
+    CurrStatus = Status::Undecided;
+    StartPos = event.position;
 }
 
 void ScrollViewExpand::OnDrag(const PointerEvent& event)
 {
-    if (m_currStatus == Status::Undecided)
-        m_currStatus = Decide(event.position);
-    if (m_currStatus == Status::Own)
+    if (CurrStatus == Status::Undecided)
+        CurrStatus = Decide(event.position);
+    if (CurrStatus == Status::Own)
         ScrollView::OnDrag(event);
-    else if (m_currStatus == Status::Outer && m_outer)
+    else if (CurrStatus == Status::Outer && m_outer)
         m_outer->OnDrag(event);
 }
 
 void ScrollViewExpand::OnEndDrag(const PointerEvent& event)
 {
-    if (m_currStatus == Status::Own)
+    if (CurrStatus == Status::Own)
         ScrollView::OnEndDrag(event);
-    else if (m_currStatus == Status::Outer && m_outer)
+    else if (CurrStatus == Status::Outer && m_outer)
         m_outer->OnEndDrag(event);
 }
 
@@ -44,7 +44,7 @@ void ScrollViewExpand::DeclareFields(Fields& fields)
 
 ScrollViewExpand::Status ScrollViewExpand::Decide(Vector2 position) const
 {
-    const Vector2 distance = glm::abs(position - m_startPos);
+    const Vector2 distance = glm::abs(position - StartPos);
     if (!horizontal || distance.x < distance.y)
         return Status::Outer;
     return distance.x > distance.y ? Status::Own : Status::Undecided;

@@ -10,6 +10,13 @@ namespace Zulmar
 class ScrollViewExpand : public Engine::ScrollView
 {
 public:
+    enum class Status
+    {
+        Undecided,
+        Own,
+        Outer
+    };
+
     void Init(Engine::Ref<Engine::ScrollView> outer) { m_outer = outer; }
 
     void OnBeginDrag(const Engine::PointerEvent& event) override;
@@ -18,19 +25,14 @@ public:
 
     void DeclareFields(Engine::Fields& fields) override;
 
-private:
-    enum class Status
-    {
-        Undecided,
-        Own,
-        Outer
-    };
+    /// Of the last drag.
+    Engine::Vector2 StartPos;
+    Status CurrStatus = Status::Undecided;
 
+private:
     Status Decide(Engine::Vector2 position) const;
 
     Engine::Ref<Engine::ScrollView> m_outer;
-    Engine::Vector2 m_startPos;
-    Status m_currStatus = Status::Undecided;
 };
 
 } // namespace Zulmar

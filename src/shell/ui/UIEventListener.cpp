@@ -1,5 +1,6 @@
 #include "shell/ui/UIEventListener.h"
 
+#include "engine/base/ScopeExit.h"
 #include "engine/base/Time.h"
 #include "engine/io/Fields.h"
 #include "engine/ui/ScrollView.h"
@@ -27,7 +28,7 @@ Ref<UIEventListener> UIEventListener::Get(Ref<SceneObject> go, int clickAudio)
 
 void UIEventListener::OnPointerClick(const PointerEvent&)
 {
-    if (!m_isDrag && !std::exchange(m_isDownFinished, false))
+    if (!isDrag && !std::exchange(isDownFinished, false))
         onClick(&Owner());
 }
 
@@ -35,26 +36,31 @@ void UIEventListener::OnPointerDown(const PointerEvent& event)
 {
     onDown(&Owner());
     onPressDown(&Owner(), event);
-    m_downTime = Time::UnscaledTime();
-    m_isDown = IsActiveAndEnabled(); // A callback may have hidden the object, and then no release will come.
-    m_isDownFinished = false;
+    time = Time::UnscaledTime();
+    isDown = IsActiveAndEnabled(); // A callback may have hidden the object, and then no release will come.
+    isDownFinished = false;
 }
 
 void UIEventListener::OnPointerEnter(const PointerEvent&)
 {
     onEnter(&Owner());
-    m_isDrag = false;
+    isDrag = false;
 }
 
 void UIEventListener::OnPointerExit(const PointerEvent&)
 {
-    m_isDown = false;
     onExit(&Owner());
+    isDown = false;
 }
 
 void UIEventListener::OnPointerUp(const PointerEvent& event)
 {
-    m_isDown = false;
+    const ScopeExit release(
+        [this]
+        {
+            isDown = false;
+            time = Time::UnscaledTime();
+        });
     onUp(&Owner());
     onPressUp(&Owner(), event);
 }
@@ -63,7 +69,7 @@ void UIEventListener::OnBeginDrag(const PointerEvent& event)
 {
     PassOn(&DragHandler::OnBeginDrag, event);
     onDragStart(&Owner(), event);
-    m_isDrag = true;
+    isDrag = true;
 }
 
 void UIEventListener::OnDrag(const PointerEvent& event)
@@ -72,14 +78,14 @@ void UIEventListener::OnDrag(const PointerEvent& event)
         return;
     PassOn(&DragHandler::OnDrag, event);
     onDrag(&Owner(), event);
-    m_isDrag = true;
+    isDrag = true;
 }
 
 void UIEventListener::OnEndDrag(const PointerEvent& event)
 {
     PassOn(&DragHandler::OnEndDrag, event);
     onDragEnd(&Owner(), event);
-    m_isDrag = false;
+    isDrag = false;
 }
 
 void UIEventListener::DeclareFields(Fields& fields)
@@ -95,19 +101,19 @@ void UIEventListener::OnFirstFrame()
 
 void UIEventListener::OnDisabled()
 {
-    m_isDown = false;
+    isDown = false;
 }
 
 void UIEventListener::OnFrame()
 {
-    const float held = Time::UnscaledTime() - m_downTime;
-    if (onLongPress && m_isDown && held > LongPressSeconds)
+    const float held = Time::UnscaledTime() - time;
+    if (onLongPress && isDown && held > LongPressSeconds)
     {
-        m_isDown = false;
-        m_isDownFinished = true;
-        onLongPress(&Owner());
+        Guard([this] { onLongPress(&Owner()); }); // Even one that fails is called only once.
+        isDown = false;
+        isDownFinished = true;
     }
-    if (m_isDown && held > HoldSeconds)
+    if (isDown && held > HoldSeconds)
         onLongPressDown(&Owner());
 }
 

@@ -50,6 +50,12 @@ public:
     /// While off, a drag still begins and ends, but its moves go nowhere.
     bool isDragEnable = true;
 
+    // The state of the pointer, which the listener keeps.
+    bool isDown = false;
+    bool isDownFinished = false; ///< A long press has fired, and the next click is swallowed.
+    bool isDrag = false;
+    float time = 0; ///< Of the last press or release.
+
     VoidDelegate onClick;
     VoidDelegate onDown;
     VoidDelegate onEnter;
@@ -74,11 +80,6 @@ protected:
 private:
     void OnFrame() override;
     void PassOn(void (Engine::DragHandler::*step)(const Engine::PointerEvent&), const Engine::PointerEvent& event);
-
-    bool m_isDown = false;
-    bool m_isDownFinished = false; // A long press has fired.
-    bool m_isDrag = false;
-    float m_downTime = 0;
 };
 
 } // namespace Zulmar
