@@ -14,8 +14,6 @@ class Camera;
 enum class MaskUse
 {
     None,
-    Push, ///< Its shape, within the `maskDepth` masks around it, becomes the next mask.
-    Pop,  ///< Undoes the Push with the same shape and `maskDepth`.
     AddToSpriteMask,
     InsideSpriteMask,
     OutsideSpriteMask
@@ -44,9 +42,6 @@ struct DrawCall
     std::optional<Rect> clip;
 
     MaskUse maskUse = MaskUse::None;
-
-    /// How many pushed masks it must lie inside; at most 127.
-    int maskDepth = 0;
 
     bool operator==(const DrawCall&) const = default;
 };

@@ -12,9 +12,7 @@ namespace Engine
 namespace
 {
 
-// The stencil's lower bits count the pushed masks around a pixel.
-constexpr GLuint SpriteMaskBit = 0x80;
-constexpr GLuint MaskDepthBits = 0x7f;
+constexpr GLuint SpriteMaskBit = 1; // Of the stencil.
 
 // Large enough for a nine-sliced panel; beyond that, looking costs more than it is likely to save.
 constexpr std::size_t MostIndicesToInspect = 54;
@@ -75,12 +73,12 @@ bool IsSolid(const DrawCall& call)
 
 bool UsesMasks(const DrawCall& call)
 {
-    return call.maskUse != MaskUse::None || call.maskDepth > 0;
+    return call.maskUse != MaskUse::None;
 }
 
 bool IsMaskShape(const DrawCall& call)
 {
-    return call.maskUse == MaskUse::Push || call.maskUse == MaskUse::Pop || call.maskUse == MaskUse::AddToSpriteMask;
+    return call.maskUse == MaskUse::AddToSpriteMask;
 }
 
 void SetStencil(GLint expected, GLuint compared, GLenum change = GL_KEEP, GLuint changed = 0)
@@ -98,11 +96,7 @@ void ApplyMasks(const DrawCall& call)
     switch (call.maskUse)
     {
     case MaskUse::None:
-        return SetStencil(call.maskDepth, MaskDepthBits);
-    case MaskUse::Push:
-        return SetStencil(call.maskDepth, MaskDepthBits, GL_INCR, MaskDepthBits);
-    case MaskUse::Pop:
-        return SetStencil(call.maskDepth + 1, MaskDepthBits, GL_DECR, MaskDepthBits);
+        return;
     case MaskUse::AddToSpriteMask:
         return SetStencil(SpriteMaskBit, 0, GL_REPLACE, SpriteMaskBit);
     case MaskUse::InsideSpriteMask:

@@ -252,7 +252,7 @@ void ScrollList::ResizeContent()
     const Vector2 hidden = glm::max(size - viewPort, 0.0f);
     const Vector2 at = mContent->AnchoredPosition();
     mContent->SetAnchoredPosition(IsVertical() ? Vector2(at.x, std::min(at.y, hidden.y))
-                                                : Vector2(std::max(at.x, -hidden.x), at.y));
+                                               : Vector2(std::max(at.x, -hidden.x), at.y));
 }
 
 void ScrollList::ResetChildren()

@@ -21,13 +21,10 @@ struct Rectangles : DrawSource
 {
     Rectangles() { StartDrawing(); }
 
-    DrawCall& Add(Rect area, Color tint = {}, MaskUse maskUse = MaskUse::None, int maskDepth = 0)
+    DrawCall& Add(Rect area, Color tint = {})
     {
-        return calls.emplace_back(DrawCall{.mesh = &Mesh::UnitQuad(),
-                                           .tint = tint,
-                                           .transform = Compose({area.Min(), 0}, {}, {area.Size(), 1}),
-                                           .maskUse = maskUse,
-                                           .maskDepth = maskDepth});
+        return calls.emplace_back(DrawCall{
+            .mesh = &Mesh::UnitQuad(), .tint = tint, .transform = Compose({area.Min(), 0}, {}, {area.Size(), 1})});
     }
 
     void Submit(DrawList& list) override
@@ -115,27 +112,17 @@ TEST_F(Drawing, PointConversionsAgreeWithThePicture)
     EXPECT_EQ(shot.Count(testing::Not(IsColor("black")), {66, 81, 8, 8}), shot.Count(testing::Not(IsColor("black"))));
 }
 
-TEST_F(Drawing, NestedMasksAndClipsCutOnCamerasAndOnTheOverlay)
+TEST_F(Drawing, AClipCutsOnCamerasAndOnTheOverlay)
 {
     Rectangles draws;
-    const Rect all{0, 0, 100, 100};
-    draws.Add({0, 0, 60, 60}, {}, MaskUse::Push);
-    draws.Add({40, 40, 60, 60}, {}, MaskUse::Push, 1);
-    draws.Add(all, {1, 0, 0}, MaskUse::None, 2);
-    draws.Add({40, 40, 60, 60}, {}, MaskUse::Pop, 1);
-    draws.Add({50, 0, 50, 100}, {0, 1, 0}, MaskUse::None, 1);
-    draws.Add({0, 0, 60, 60}, {}, MaskUse::Pop);
-    draws.Add(all, Colors::White, MaskUse::None, 1);
-    draws.Add(all, {0, 0, 1}).clip = Rect{80, 70, 50, 10};
+    draws.Add({0, 0, 100, 100}, {0, 0, 1}).clip = Rect{80, 70, 50, 10};
 
     for (const bool onOverlay : {false, true})
     {
         draws.onOverlay = onOverlay;
         const Screenshot shot;
-        EXPECT_EQ(shot.Count(IsColor("red"), {40, 40, 10, 20}), 200);
-        EXPECT_EQ(shot.Count(IsColor("lime"), {50, 0, 10, 60}), 600);
         EXPECT_EQ(shot.Count(IsColor("blue"), {80, 70, 20, 10}), 200);
-        EXPECT_EQ(shot.Count(IsColor("black")), 10000 - 1000);
+        EXPECT_EQ(shot.Count(IsColor("black")), 10000 - 200);
     }
 }
 
