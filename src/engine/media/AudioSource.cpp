@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/io/Fields.h"
 #include "engine/media/AudioListener.h"
+#include "engine/scene/SceneObject.h"
 
 #include <cmath>
 
@@ -14,7 +15,7 @@ ENGINE_REGISTER_TYPE(AudioSource);
 void AudioSource::Play()
 {
     Stop();
-    if (!clip || clip->samples.empty() || !IsActiveAndEnabled())
+    if (!clip || clip->samples.empty() || !Enabled() || !Owner().ActiveInHierarchy())
         return;
     m_playing = true;
     m_length = clip->Length();
