@@ -8,9 +8,11 @@
 #include "engine/io/FileSystem.h"
 #include "engine/media/AudioListener.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/BaseService.h"
 #include "framework/resource/ResourceService.h"
+#include "framework/web/WebRequestService.h"
 #include "shell/core/GMDebug.h"
 #include "shell/core/GMNotification.h"
 #include "shell/core/GameResourceScheme.h"
@@ -70,6 +72,13 @@ std::string LocalTimeText()
     localtime_r(&seconds, &time);
     return Format("{0:D2}/{1:D2}/{2} {3:D2}:{4:D2}:{5:D2}", time.tm_mon + 1, time.tm_mday, time.tm_year + 1900,
                   time.tm_hour, time.tm_min, time.tm_sec);
+}
+
+void LoadRequestedAtlas(const std::string& tag, SpriteAtlas::Receiver receiver)
+{
+    const auto deliver = [receiver](const std::string&, const std::shared_ptr<Asset>& asset, float, const std::any&)
+    { receiver(std::dynamic_pointer_cast<SpriteAtlas>(asset)); };
+    GameEntry::Resource->LoadAsset("Assets/GameMain/GMResources/UI/Atlas/" + tag + ".atlas", {.success = deliver});
 }
 
 } // namespace
@@ -150,6 +159,16 @@ Ref<SceneObject> GameEntry::HotfixLoadEditorAsset(const std::string&)
     return nullptr;
 }
 
+void GameEntry::StepLog(const std::string& step, const std::string& account, const std::string& channel) const
+{
+    WebRequest->Post(Format("http://{0}:6100/api/stepLog", CurServerData.ip),
+                     {{"udid", Device::Current().uniqueIdentifier},
+                      {"step", step},
+                      {"account", account},
+                      {"channel", channel},
+                      {"package", Application::Current().GetManifest().identifier}});
+}
+
 void GameEntry::ChangeShowAllLog(bool value)
 {
     ShowAllLog = m_ShowAllLog = value;
@@ -163,6 +182,16 @@ void GameEntry::OnWake()
     const auto empty = [](auto&... slots) { ((slots = nullptr), ...); };
     empty(Base, DataNode, DataTable, Download, Entity, Event, Fsm, ObjectPool, Procedure, Resource, Scene, Setting,
           Sound, UI, WebRequest, Config, Network, Platform);
+}
+
+void GameEntry::OnEnabled()
+{
+    SpriteAtlas::onRequested.Add(LoadRequestedAtlas);
+}
+
+void GameEntry::OnDisabled()
+{
+    SpriteAtlas::onRequested.Remove(LoadRequestedAtlas);
 }
 
 void GameEntry::OnFirstFrame()
@@ -188,6 +217,7 @@ void GameEntry::OnFrame()
 {
     if (std::exchange(CurOrientation, Device::Current().orientation) != Device::Current().orientation)
         ScreenOrientationChanged();
+    DetectExit();
 }
 
 void GameEntry::OnApplicationPause(bool paused)

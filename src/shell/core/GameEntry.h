@@ -38,11 +38,13 @@ namespace Zulmar
 
 class DynamicSpriteLoaderComponent;
 class HotfixLoaderComponent;
+class IgnoreClickForm;
 class InstancePoolComponent;
 class PlatformComponent;
 class SceneCameraController;
 class SDKComponent;
 class UpdateBeatComponent;
+class UpdateResourceForm;
 
 namespace Network
 {
@@ -152,6 +154,26 @@ public:
     /// Parks the main camera far away from everything.
     static void ResetMainCamera();
 
+    /// The start-up screen, made on first use. Once the game is entered there is none.
+    static Engine::Ref<UpdateResourceForm> StartupForm();
+    static void RemoveUpdateResourceForm();
+
+    /// The input blocker, made on first use. It blocks until it is hidden.
+    static Engine::Ref<Zulmar::IgnoreClickForm> IgnoreClickForm();
+
+    /// For the hot-update module, when its own screens are ready: removes the start-up screen for this run.
+    static void EnterGame(Engine::Action onEnterGameCallback);
+
+    /// A dialog of the start-up screen, so it does nothing once the game is entered.
+    static void ShowExitDialog(const std::string& content, const std::string& confirm, const std::string& cancel,
+                               Engine::Action confirmAction);
+
+    /// Asks the player whether to quit.
+    static void DefaultExitAction();
+
+    /// Tells the game server how far the player has come. Nobody learns whether it arrived.
+    void StepLog(const std::string& step, const std::string& account, const std::string& channel) const;
+
     // The configuration.
     static bool IsDebug;
     static bool IsVerify; ///< A review build. Derived at start-up; the verify check has the last word.
@@ -216,6 +238,8 @@ public:
 
 private:
     void OnWake() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnApplicationPause(bool paused) override;
@@ -233,6 +257,9 @@ private:
     void InitCustomComponents() const;
     void InitSDKCustom() const;
     void ShutDownGameServices();
+
+    /// With the operations on the start-up screens, in startup/GameEntryScreens.cpp.
+    static void DetectExit();
 
     bool m_ShowAllLog = true;
     bool m_isShutDown = false;

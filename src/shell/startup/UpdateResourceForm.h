@@ -100,6 +100,7 @@ private:
     void OnDestroyed() override { Dispose(); }
 
     void SetStatus(float progress, const std::string& status);
+    void SetBar(float progress, const std::string& status);
     void PlaceButtons(bool hasFirst, bool hasSecond);
     bool AcceptClick();
     void CloseDialogAndRun(Engine::Action action);

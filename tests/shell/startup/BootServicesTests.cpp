@@ -1,0 +1,112 @@
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/scene/Scene.h"
+#include "shell/camera/FitCameraController.h"
+#include "shell/core/GameEntry.h"
+#include "shell/startup/IgnoreClickForm.h"
+#include "shell/startup/UpdateResourceForm.h"
+#include "support/Pointer.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedServer.h"
+#include "support/shell/ShellTest.h"
+
+namespace Zulmar
+{
+namespace
+{
+
+using namespace Engine;
+
+class BootServices : public Testing::ShellTest
+{
+protected:
+    static void TapButton(const std::string& name)
+    {
+        Testing::Pointer().Tap(GameEntry::StartupForm()->Owner().Find("Dialog/Panel/" + name));
+    }
+};
+
+TEST_F(BootServices, TheStartupScreenLastsUntilTheGameIsEnteredAndReturnsWithARestart)
+{
+    Boot();
+    const Ref<UpdateResourceForm> form = GameEntry::StartupForm();
+    EXPECT_EQ(form->Owner().Parent()->name, "UI Group - TopTop");
+    EXPECT_EQ(GameEntry::StartupForm(), form);
+    const std::weak_ptr<VideoClip> clip = form->LoginVideo();
+    EXPECT_FALSE(clip.expired());
+
+    bool entered = false;
+    GameEntry::EnterGame([&] { entered = GameEntry::IsEnterGame && !form; });
+    GameEntry::DefaultExitAction();
+    EXPECT_TRUE(entered);
+    EXPECT_FALSE(GameEntry::StartupForm());
+    EXPECT_EQ(log.Count("[UpdateResorceForm] Dispose()"), 1);
+    EXPECT_TRUE(clip.expired());
+
+    GameEntry::Shutdown(Framework::ShutdownType::Restart);
+    Step(2);
+    EXPECT_TRUE(GameEntry::StartupForm());
+}
+
+TEST_F(BootServices, TheExitDialogQuitsOnlyWhenConfirmedAndNotThroughTheBlocker)
+{
+    Boot();
+    StepSeconds(0.6f);
+    GameEntry::DefaultExitAction();
+    Step();
+    TapButton("Btn2");
+    EXPECT_TRUE(app->IsRunning());
+
+    GameEntry::DefaultExitAction();
+    const Ref<IgnoreClickForm> blocker = GameEntry::IgnoreClickForm();
+    blocker->Show(true, "Battle");
+    TapButton("Btn1");
+    EXPECT_TRUE(app->IsRunning());
+
+    GameEntry::IgnoreClickForm()->Show(false, "Shop");
+    EXPECT_EQ(blocker->Tag, "Shop");
+    TapButton("Btn1");
+    EXPECT_FALSE(app->IsRunning());
+}
+
+TEST_F(BootServices, AnAtlasIsLoadedWhenASpriteAsksForIt)
+{
+    WriteAsset("UI/Atlas/Icons.atlas", R"({"texture": {"packaged": "UI/Startup/Spinner.png"},
+                                           "sprites": {"coin": {"rect": [0, 0, 20, 10]}}})");
+    Boot();
+    const auto lost = SpriteAtlas::LateSprite("Missing", "coin");
+    const auto coin = SpriteAtlas::LateSprite("Icons", "coin");
+    ASSERT_TRUE(StepUntil([&] { return coin->texture && log.Has("Missing.atlas"); }));
+    EXPECT_EQ(coin->rect.Size(), Vector2(20, 10));
+    EXPECT_FALSE(lost->texture);
+}
+
+TEST_F(BootServices, AStepIsPostedToTheGameServer)
+{
+    const Testing::ScriptedServer server(Testing::ServerReply{});
+    Boot();
+    Device::Current().uniqueIdentifier = "phone-1";
+
+    // The port is fixed, so here it is pushed into the path.
+    GameEntry::CurServerData.ip = "127.0.0.1:" + std::to_string(server.Port()) + "/";
+    GameEntry::Instance->StepLog("login", "a&b=c", "7");
+    ASSERT_TRUE(StepUntil([&] { return !server.Calls().empty(); }));
+    const Testing::ServerCall call = server.Calls().front();
+    EXPECT_EQ(call.method + " " + call.target, "POST /:6100/api/stepLog");
+    EXPECT_EQ(call.body, "udid=phone-1&step=login&account=a%26b%3Dc&channel=7&package=com.tolvenics.zulmar");
+}
+
+TEST_F(BootServices, CamerasAreConfinedToTheDesignsShapeOnlyOnATallScreen)
+{
+    for (const auto& [width, viewport] : {std::pair(2048, Rect{0, 0.125f, 1, 0.75f}), {3400, Rect{0, 0, 1, 1}}})
+    {
+        Testing::SetScreenSize(width, 1536);
+        Boot();
+        Scene::Find("UI Form Instances")->GetComponent<FitCameraController>()->FitCamera();
+        EXPECT_EQ(GameEntry::MainCamera()->viewport, viewport);
+        EXPECT_EQ(GameEntry::UICamera->viewport, viewport);
+    }
+}
+
+} // namespace
+} // namespace Zulmar
