@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 
 #include <cstdlib>
+#include <cstring>
 
 void Engine::PrintTo(const Color& color, std::ostream* out)
 {
@@ -46,10 +47,22 @@ int Screenshot::Count(const testing::Matcher<Engine::Color>& color, Engine::Rect
 {
     const glm::ivec2 from = glm::max(area.Min(), 0.0f);
     const glm::ivec2 to = glm::min(area.Max(), m_picture->Size());
+
+    // Most pixels equal their neighbour, and asking a matcher is slow.
+    const std::uint8_t* const pixels = m_picture->Pixels().data();
+    const int width = m_picture->Width();
     int count = 0;
     for (int y = from.y; y < to.y; ++y)
+    {
+        bool matches = false;
         for (int x = from.x; x < to.x; ++x)
-            count += color.Matches(At(x, y));
+        {
+            const std::uint8_t* const pixel = pixels + (y * width + x) * 4;
+            if (x == from.x || std::memcmp(pixel, pixel - 4, 4) != 0)
+                matches = color.Matches(At(x, y));
+            count += matches;
+        }
+    }
     return count;
 }
 
