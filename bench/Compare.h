@@ -17,6 +17,20 @@ inline double Seconds(const std::function<void()>& work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// A round that calls `work` this many times, and answers the seconds of one call.
+inline std::function<double()> PerCall(int calls, std::function<void()> work)
+{
+    return [calls, work]
+    {
+        const auto all = [&]
+        {
+            for (int i = 0; i < calls; ++i)
+                work();
+        };
+        return Seconds(all) / calls;
+    };
+}
+
 /// One side of a comparison. `run` does one round and answers the seconds that count, so it may set up untimed.
 struct Side
 {

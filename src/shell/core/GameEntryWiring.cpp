@@ -17,6 +17,7 @@
 #include "framework/resource/ResourceService.h"
 #include "framework/sound/SoundService.h"
 #include "framework/web/WebRequestService.h"
+#include "shell/assets/DynamicSpriteLoaderComponent.h"
 #include "shell/assets/InstancePoolComponent.h"
 #include "shell/core/GameEntry.h"
 #include "shell/core/PlatformComponent.h"
@@ -81,6 +82,7 @@ void GameEntry::InitCustomComponents() const
     Fetch(Network);
     Fetch(SDK);
     FetchFromObject(UICamera, "UICamera");
+    Fetch(DynamicSpriteLoader);
 
     DataLoadType = Application::Current().IsEditor() ? loadType : ZLLoadType::Bytes;
     CurOrientation = Device::Current().orientation;
@@ -105,6 +107,8 @@ void GameEntry::ShutDownGameServices()
         Guard([] { HotfixLoader->ShutDown(); });
     if (SDK)
         Guard([] { SDK->ShutDown(); });
+    if (DynamicSpriteLoader)
+        Guard([] { DynamicSpriteLoader->Dispose(); });
     XorStreamRegistry::Instance().ClearStream();
 }
 

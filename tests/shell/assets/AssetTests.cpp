@@ -1,0 +1,190 @@
+#include "engine/render/Png.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "shell/assets/AssetUtility.h"
+#include "shell/assets/AwaitableExtension.h"
+#include "shell/assets/DynamicSpriteLoaderComponent.h"
+#include "shell/assets/InstancePoolComponent.h"
+#include "support/shell/ShellTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Zulmar
+{
+namespace
+{
+
+using namespace Engine;
+
+class Assets : public Testing::ShellTest
+{
+protected:
+    Assets() { Boot(); }
+
+    static int References(const std::string& name) { return GameEntry::Resource->ReferenceCount(name); }
+
+    /// Waits until every load of `name` that was asked for before has been answered.
+    void Settle(const std::string& name)
+    {
+        auto load = AwaitableExtension::AwaitLoadAsset(GameEntry::Resource, name);
+        ASSERT_TRUE(StepUntil([&] { return load.IsDone(); }, 0));
+        GameEntry::Resource->UnloadAsset(load.TakeResult());
+    }
+
+    std::string WritePicture(const std::string& name, int width)
+    {
+        return WriteAsset(name, AsText(EncodePng(Texture(width, 2))));
+    }
+
+    void Spawn(float timeout)
+    {
+        GameEntry::InstancePool->Spawn(coin, [this](Ref<SceneObject> instance, const std::string&) { spawned.push_back(instance); }, 0, timeout, true);
+    }
+
+    const std::string coin = WriteAsset("Coin.template", R"({"name": "Coin", "active": false})");
+    std::vector<Ref<SceneObject>> spawned;
+};
+
+TEST(AssetPaths, LieUnderTheRoot)
+{
+    const std::string root = "Assets/GameMain/GMResources/";
+    EXPECT_EQ(AssetUtility::GetDataTableAsset("Hero", ZLLoadType::Bytes), root + "DataTables/Bytes/Hero.bytes");
+    EXPECT_EQ(AssetUtility::GetSoundAsset("{1}", "mp3"), root + "Sounds/{1}.mp3");
+    EXPECT_EQ(AssetUtility::GetBarrageAsset(-12), root + "SerializeData/BarrageData/BarrageData_-12.data");
+    EXPECT_EQ(AssetUtility::GetLocalizationImage("title", SystemLanguage::English), root + "Localization/English/title.png");
+}
+
+TEST_F(Assets, AwaitedLoadsEachGetTheirOwnResultAndFailuresKeepNothing)
+{
+    const std::string a = WriteAsset("a.txt", "A");
+    const std::string b = WriteAsset("b.txt", "B");
+    auto first = AwaitableExtension::AwaitLoadAsset<TextAsset>(GameEntry::Resource, a);
+    auto wrongKind = AwaitableExtension::AwaitLoadAsset<TextAsset>(GameEntry::Resource, coin);
+    auto several = AwaitableExtension::AwaitLoadAssets(GameEntry::Resource, {b, "missing.txt", a});
+    EXPECT_TRUE(AwaitableExtension::AwaitLoadAssets(GameEntry::Resource, {}).IsDone());
+    ASSERT_TRUE(StepUntil([&] { return first.IsDone() && wrongKind.IsDone() && several.IsDone(); }));
+
+    EXPECT_EQ(first.TakeResult()->Text(), "A");
+    EXPECT_THROW(wrongKind.TakeResult(), Error);
+    EXPECT_THAT([&] { several.TakeResult(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("missing.txt")));
+    EXPECT_EQ((std::array{References(a), References(b), References(coin)}), (std::array{1, 0, 0}));
+}
+
+TEST_F(Assets, APoolServesWaitingRequestsThenReusesTheOldestReturn)
+{
+    Spawn(0);
+    Spawn(0);
+    Settle(coin);
+    ASSERT_EQ(spawned.size(), 2u);
+    EXPECT_TRUE(spawned[0]->ActiveSelf() && spawned[0] != spawned[1]);
+
+    const auto stranger = SceneObject::Create("Stranger");
+    for (const Ref<SceneObject>& returned : {spawned[1], spawned[0], spawned[1], stranger})
+        GameEntry::InstancePool->UnSpawn(coin, returned);
+    EXPECT_FALSE(spawned[0]->ActiveSelf() || stranger->Parent());
+    Step(2000, 0.25f);
+    for (int i = 0; i < 3; ++i)
+        Spawn(0);
+    EXPECT_THAT(spawned, testing::ElementsAre(testing::_, testing::_, spawned[1], spawned[0], testing::Not(testing::AnyOf(spawned[0], spawned[1]))));
+
+    GameEntry::InstancePool->UnSpawnAll(coin);
+    Step();
+    EXPECT_FALSE(spawned[0] || spawned[4]);
+    EXPECT_EQ(References(coin), 0);
+}
+
+TEST_F(Assets, AnUnusedPoolShrinksAndGoesUnlessItWasPreloaded)
+{
+    for (int i = 0; i < 3; ++i)
+        Spawn(10);
+    Settle(coin);
+    GameEntry::InstancePool->UnSpawn(coin, spawned[0]);
+    Step(39, 0.25f);
+    EXPECT_TRUE(spawned[0]);
+    Step(2, 0.25f);
+    EXPECT_TRUE(!spawned[0] && spawned[1] && References(coin) == 1);
+
+    GameEntry::InstancePool->UnSpawn(coin, spawned[1]);
+    spawned[2]->Destroy();
+    Step(2);
+    EXPECT_TRUE(!spawned[1] && References(coin) == 0);
+
+    GameEntry::InstancePool->Preload(coin);
+    Settle(coin);
+    Step(1300, 0.25f);
+    EXPECT_EQ(References(coin), 1);
+    GameEntry::InstancePool->UnSpawnAllPreloadAssets();
+    EXPECT_EQ(References(coin), 0);
+}
+
+TEST_F(Assets, APoolThatIsDisposedOfAnswersNoMoreAndKeepsNothing)
+{
+    Spawn(0);
+    GameEntry::InstancePool->UnSpawnAll();
+    GameEntry::InstancePool->Spawn(coin, [&](auto, auto) { GameEntry::InstancePool->UnSpawnAll(coin); }, 0, 0, true);
+    Spawn(0);
+    Settle(coin);
+    EXPECT_TRUE(spawned.empty());
+    EXPECT_EQ(References(coin), 0);
+
+    const std::string text = WriteAsset("a.txt", "A");
+    std::string answer;
+    GameEntry::InstancePool->Spawn(text, [&](auto, const std::string& why) { answer = why; }, 0, 0, true);
+    Settle(text);
+    EXPECT_EQ(answer, "load asset fail " + text);
+    EXPECT_EQ(References(text), 0);
+}
+
+TEST_F(Assets, SpritesAreSharedFollowTheLastRequestAndAreSweptWhenUnwanted)
+{
+    const std::string wide = WritePicture("wide.png", 8);
+    const std::string narrow = WritePicture("narrow.png", 4);
+    const auto a = Add<Image>();
+    const auto b = Add<Image>();
+    int finished = 0;
+    GameEntry::DynamicSpriteLoader->ShowSprite(a, narrow, true, [] { ADD_FAILURE() << "It was replaced."; });
+    GameEntry::DynamicSpriteLoader->ShowSprite(a, wide, true, [&] { ++finished; });
+    ASSERT_TRUE(StepUntil([&] { return finished == 1 && References(narrow) == 1; }, 0));
+    GameEntry::DynamicSpriteLoader->ShowSprite(b, wide, false, [&] { ++finished; });
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(a->GetSprite(), b->GetSprite());
+    EXPECT_EQ(a->Owner().GetRect()->SizeDelta(), Vector2(8, 2));
+
+    a->Owner().Destroy();
+    Step(81, 0.25f);
+    EXPECT_EQ(std::pair(References(narrow), References(wide)), std::pair(0, 1));
+    GameEntry::DynamicSpriteLoader->Dispose();
+    EXPECT_EQ(References(wide), 0);
+}
+
+TEST_F(Assets, OnlyFiveSpriteLoadsStartInAFrame)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < 7; ++i)
+        GameEntry::DynamicSpriteLoader->ShowSprite(Add<Image>(), names.emplace_back(WritePicture(std::to_string(i) + ".png", 1)), false);
+    Step();
+    GameEntry::DynamicSpriteLoader->SetEnabled(false);
+    for (const std::string& name : names)
+        Settle(name);
+    EXPECT_EQ(std::ranges::count(names, 1, References), 5);
+}
+
+TEST_F(Assets, EachRawImageGetsItsTextureAndReleasesItOnce)
+{
+    const std::string picture = WritePicture("picture.png", 8);
+    const std::array images = {Add<RawImage>(), Add<RawImage>(), Add<RawImage>()};
+    for (const Ref<RawImage>& image : images)
+        GameEntry::DynamicSpriteLoader->ShowTexture(image, picture, true);
+    GameEntry::DynamicSpriteLoader->ShutRawImage(images[2]);
+    Settle(picture);
+    EXPECT_TRUE(images[0]->GetTexture() && images[1]->GetTexture() && !images[2]->GetTexture());
+    EXPECT_EQ(References(picture), 2);
+
+    GameEntry::DynamicSpriteLoader->ReleaseTexture(images[1]);
+    GameEntry::DynamicSpriteLoader->ReleaseTexture(images[1]);
+    EXPECT_EQ(References(picture), 1);
+}
+
+} // namespace
+} // namespace Zulmar
