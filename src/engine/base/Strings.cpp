@@ -4,27 +4,9 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
-#include <charconv>
 
 namespace Engine
 {
-namespace
-{
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text)
-{
-    text = Trim(text);
-    if (text.starts_with('+') && !text.starts_with("+-"))
-        text.remove_prefix(1);
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return number;
-}
-
-} // namespace
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator)
 {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Bytes.h"
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,7 +29,20 @@ inline bool Contains(std::string_view text, std::string_view part)
     return text.find(part) != std::string_view::npos;
 }
 
-/// A whole decimal number with an optional sign, between optional white space. Nothing when it does not fit.
+/// A decimal number with an optional sign, between optional white space. Nothing when it does not fit the type.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text)
+{
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
 std::optional<std::int32_t> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);

@@ -28,6 +28,17 @@ std::string EscapeAddressPart(std::string_view text)
     return escaped.get();
 }
 
+std::string UnescapeAddressPart(std::string_view text)
+{
+    if (text.empty())
+        return {};
+    int length = 0;
+    const CurlText plain(curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length), curl_free);
+    if (!plain)
+        throw Error("A text is too long for an address.");
+    return {plain.get(), static_cast<std::size_t>(length)};
+}
+
 std::string EscapeAddressPath(std::string_view path)
 {
     return ReplaceAll(EscapeAddressPart(path), "%2F", "/");
@@ -57,12 +68,8 @@ std::optional<std::string> AddressToPath(std::string_view address)
     if (!address.starts_with(FileScheme))
         return std::nullopt;
     address.remove_prefix(FileScheme.size());
-    const std::string escaped(address.substr(0, address.find_first_of("?#")));
-    int length = 0;
-    const CurlText path(curl_easy_unescape(nullptr, escaped.c_str(), 0, &length), curl_free);
-    if (!path || std::string_view(path.get()).size() != static_cast<std::size_t>(length))
-        return std::nullopt;
-    return path.get();
+    const std::string path = UnescapeAddressPart(address.substr(0, address.find_first_of("?#")));
+    return path.find('\0') == std::string::npos ? std::optional(path) : std::nullopt;
 }
 
 } // namespace Engine

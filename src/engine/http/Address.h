@@ -10,6 +10,9 @@ namespace Engine
 /// `text` with everything but letters, digits and "-._~" percent-encoded.
 std::string EscapeAddressPart(std::string_view text);
 
+/// Undoes percent-encoding. A percent sign that begins no escape stays.
+std::string UnescapeAddressPart(std::string_view text);
+
 /// Like EscapeAddressPart, but slashes stay: the form in which a file's name may be appended to an address.
 std::string EscapeAddressPath(std::string_view path);
 

@@ -5,6 +5,8 @@
 #include "engine/base/Strings.h"
 #include "engine/io/PackagedAssets.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Engine
@@ -60,7 +62,15 @@ std::string Fields::ToJson() const
 
 void Detail::ThrowNotWritable()
 {
-    throw Error("Only texts, flags and whole numbers are written as JSON.");
+    throw Error("Only texts, flags, finite numbers, and records and lists of them are written as JSON.");
+}
+
+std::string Detail::WriteNumber(double number, bool singlePrecision)
+{
+    if (!std::isfinite(number))
+        ThrowNotWritable();
+    // The shortest text that reads back as the same number.
+    return singlePrecision ? fmt::to_string(static_cast<float>(number)) : fmt::to_string(number);
 }
 
 void ReadValue(const JsonNode& node, bool& value)
@@ -74,6 +84,11 @@ void ReadValue(const JsonNode& node, float& value)
     if (std::abs(number) > std::numeric_limits<float>::max())
         node.Fail("the number is too large");
     value = static_cast<float>(number);
+}
+
+void ReadValue(const JsonNode& node, double& value)
+{
+    value = node.AsNumber();
 }
 
 void ReadValue(const JsonNode& node, std::string& value)

@@ -56,7 +56,8 @@ public:
     /// Points each Ref whose target was cloned at the copy.
     void Remap(const CloneMap& copies) const;
 
-    /// One JSON object without white space, in the order declared. Only for texts, flags and whole numbers.
+    /// One JSON object without white space, in the order declared. Only for texts, flags, numbers, and records
+    /// and lists of them.
     std::string ToJson() const;
 
 private:
@@ -65,7 +66,7 @@ private:
         void (*read)(const JsonNode& node, void* value);
         void (*copy)(void* to, const void* from);
         void (*remap)(void* value, const CloneMap& copies);
-        std::string (*write)(const void* value);
+        std::string (*write)(void* value);
     };
 
     struct Field
@@ -80,6 +81,7 @@ private:
 
 void ReadValue(const JsonNode& node, bool& value);
 void ReadValue(const JsonNode& node, float& value);
+void ReadValue(const JsonNode& node, double& value);
 void ReadValue(const JsonNode& node, std::string& value);
 void ReadValue(const JsonNode& node, Vector2& value);
 void ReadValue(const JsonNode& node, Vector3& value);
@@ -195,9 +197,10 @@ void Remap([[maybe_unused]] std::vector<T>& values, [[maybe_unused]] const Clone
 }
 
 [[noreturn]] void ThrowNotWritable();
+std::string WriteNumber(double number, bool singlePrecision);
 
 template <class T>
-std::string Write([[maybe_unused]] const T& value)
+std::string Write([[maybe_unused]] T& value)
 {
     if constexpr (std::is_same_v<T, std::string>)
         return QuoteJson(value);
@@ -205,8 +208,21 @@ std::string Write([[maybe_unused]] const T& value)
         return value ? "true" : "false";
     else if constexpr (std::is_integral_v<T>)
         return std::to_string(value);
+    else if constexpr (std::is_floating_point_v<T>)
+        return WriteNumber(value, std::is_same_v<T, float>);
+    else if constexpr (Record<T>)
+        return Fields(value).ToJson();
     else
         ThrowNotWritable();
+}
+
+template <class T>
+std::string Write(std::vector<T>& values)
+{
+    std::string items;
+    for (T value : values)
+        items.append(items.empty() ? "" : ",").append(Write(value));
+    return "[" + items + "]";
 }
 
 } // namespace Detail
@@ -218,7 +234,7 @@ Fields& Fields::Add(std::string_view name, T& value)
         [](const JsonNode& node, void* field) { ReadValue(node, *static_cast<T*>(field)); },
         [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
         [](void* field, const CloneMap& copies) { Detail::Remap(*static_cast<T*>(field), copies); },
-        [](const void* field) { return Detail::Write(*static_cast<const T*>(field)); }};
+        [](void* field) { return Detail::Write(*static_cast<T*>(field)); }};
     m_fields.push_back({name, &value, &operations});
     return *this;
 }
