@@ -1,12 +1,12 @@
 // A spawn and return against a clone and destruction, with few idle instances and with many.
 
 #include "Compare.h"
+#include "engine/host/Application.h"
 #include "engine/scene/Scene.h"
 #include "framework/resource/ResourceService.h"
 #include "shell/assets/AwaitableExtension.h"
 #include "shell/assets/InstancePoolComponent.h"
 #include "shell/core/GameEntry.h"
-#include "engine/host/Application.h"
 #include "support/TempFolder.h"
 
 namespace
@@ -30,7 +30,8 @@ std::string UnitTemplate()
 double Measure(Application& app, const ObjectTemplate& unit, std::size_t idle)
 {
     std::vector<Ref<SceneObject>> out;
-    const Zulmar::InstanceLoadHandler take = [&out](Ref<SceneObject> instance, const std::string&) { out.push_back(instance); };
+    const Zulmar::InstanceLoadHandler take = [&out](Ref<SceneObject> instance, const std::string&)
+    { out.push_back(instance); };
     const auto cycle = [&](std::size_t count)
     {
         for (std::size_t i = 0; i < count; ++i)
@@ -52,7 +53,13 @@ double Measure(Application& app, const ObjectTemplate& unit, std::size_t idle)
     app.Step(0.1f);
     app.Step(0.1f);
     std::printf("With %zu idle instances:\n", idle);
-    return Bench::Compare({"spawn and return", Bench::PerCall(2000, [&] { cycle(1); Scene::EndFrame(); })}, {"clone and destroy", Bench::PerCall(2000, clone)}, 15);
+    return Bench::Compare({"spawn and return", Bench::PerCall(2000,
+                                                              [&]
+                                                              {
+                                                                  cycle(1);
+                                                                  Scene::EndFrame();
+                                                              })},
+                          {"clone and destroy", Bench::PerCall(2000, clone)}, 15);
 }
 
 } // namespace

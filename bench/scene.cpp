@@ -60,7 +60,8 @@ int main()
             (*each.*tick)();
         }
     };
-    const double ratio = Bench::Compare({"a frame of 10,000 stepping and 100,000 idle components", Bench::PerCall(Frames, frame)},
-                                        {"10,000 virtual calls", Bench::PerCall(Frames, loop)}, 15);
+    const double ratio =
+        Bench::Compare({"a frame of 10,000 stepping and 100,000 idle components", Bench::PerCall(Frames, frame)},
+                       {"10,000 virtual calls", Bench::PerCall(Frames, loop)}, 15);
     Bench::ReportRatio("scene", ratio);
 }

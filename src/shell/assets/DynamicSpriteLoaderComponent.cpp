@@ -37,7 +37,8 @@ std::shared_ptr<Sprite> SpriteOf(const std::shared_ptr<Asset>& asset)
 
 } // namespace
 
-void DynamicSpriteLoaderComponent::ShowSprite(Ref<Image> image, const std::string& path, bool setNative, Action onLoadeSpriteFinish, bool)
+void DynamicSpriteLoaderComponent::ShowSprite(Ref<Image> image, const std::string& path, bool setNative,
+                                              Action onLoadeSpriteFinish, bool)
 {
     if (!image)
         return;
@@ -54,7 +55,8 @@ void DynamicSpriteLoaderComponent::ShowSprite(Ref<Image> image, const std::strin
         Apply(*image, unit, entry->second.asset);
 }
 
-void DynamicSpriteLoaderComponent::ShowTexture(Ref<RawImage> image, const std::string& assetName, bool setNative, Action onComplete)
+void DynamicSpriteLoaderComponent::ShowTexture(Ref<RawImage> image, const std::string& assetName, bool setNative,
+                                               Action onComplete)
 {
     m_DynamicTextureLoadDatas.push_back({image, assetName, setNative, std::move(onComplete)});
     GameEntry::Resource->LoadAsset(assetName, {{this, &DynamicSpriteLoaderComponent::LoadTextureFinish}});
@@ -62,7 +64,8 @@ void DynamicSpriteLoaderComponent::ShowTexture(Ref<RawImage> image, const std::s
 
 void DynamicSpriteLoaderComponent::ShutRawImage(Ref<RawImage> image)
 {
-    std::erase_if(m_DynamicTextureLoadDatas, [image](const DynamicTextureLoadData& request) { return request.rawImage == image; });
+    std::erase_if(m_DynamicTextureLoadDatas,
+                  [image](const DynamicTextureLoadData& request) { return request.rawImage == image; });
 }
 
 void DynamicSpriteLoaderComponent::ReleaseTexture(Ref<RawImage> image)
@@ -137,7 +140,8 @@ void DynamicSpriteLoaderComponent::Sweep()
     }
 }
 
-void DynamicSpriteLoaderComponent::LoadSpriteFinish(const std::string& assetName, const std::shared_ptr<Asset>& asset, float, const std::any&)
+void DynamicSpriteLoaderComponent::LoadSpriteFinish(const std::string& assetName, const std::shared_ptr<Asset>& asset,
+                                                    float, const std::any&)
 {
     const auto entry = m_LoadSprites.find(assetName);
     if (entry == m_LoadSprites.end() || entry->second.spriteLoadState == DynamicSpriteLoadState::HasLoad)
@@ -151,11 +155,13 @@ void DynamicSpriteLoaderComponent::LoadSpriteFinish(const std::string& assetName
             waiting.push_back(image);
     // A callback may destroy a later image, or give it another path.
     for (const Ref<Image>& image : waiting)
-        if (const auto unit = m_LoadSpriteForImages.find(image); image && unit != m_LoadSpriteForImages.end() && unit->second.path == assetName)
+        if (const auto unit = m_LoadSpriteForImages.find(image);
+            image && unit != m_LoadSpriteForImages.end() && unit->second.path == assetName)
             Guard([&] { Apply(*image, unit->second, sprite); });
 }
 
-void DynamicSpriteLoaderComponent::LoadTextureFinish(const std::string& assetName, const std::shared_ptr<Asset>& asset, float, const std::any&)
+void DynamicSpriteLoaderComponent::LoadTextureFinish(const std::string& assetName, const std::shared_ptr<Asset>& asset,
+                                                     float, const std::any&)
 {
     const auto request = std::ranges::find_if(m_DynamicTextureLoadDatas, [&](const DynamicTextureLoadData& each)
                                               { return !each.served && each.rawImage && each.path == assetName; });

@@ -85,8 +85,10 @@ private:
     void OnFrame() override;
     void StartLoads();
     void Sweep();
-    void LoadSpriteFinish(const std::string& assetName, const std::shared_ptr<Engine::Asset>& asset, float duration, const std::any& userData);
-    void LoadTextureFinish(const std::string& assetName, const std::shared_ptr<Engine::Asset>& asset, float duration, const std::any& userData);
+    void LoadSpriteFinish(const std::string& assetName, const std::shared_ptr<Engine::Asset>& asset, float duration,
+                          const std::any& userData);
+    void LoadTextureFinish(const std::string& assetName, const std::shared_ptr<Engine::Asset>& asset, float duration,
+                           const std::any& userData);
     static void Apply(Engine::Image& image, DynamicSpriteUnit unit, const std::shared_ptr<Engine::Sprite>& sprite);
 
     std::unordered_map<Engine::Ref<Engine::Image>, DynamicSpriteUnit> m_LoadSpriteForImages;

@@ -100,7 +100,8 @@ std::string Util::ReadAllText(const std::string& path)
         return text;
     std::u16string units;
     for (std::size_t i = 2; i + 1 < text.size(); i += 2)
-        units += static_cast<char16_t>(std::uint8_t(text[bigEndian ? i : i + 1]) << 8 | std::uint8_t(text[bigEndian ? i + 1 : i]));
+        units += static_cast<char16_t>(std::uint8_t(text[bigEndian ? i : i + 1]) << 8 |
+                                       std::uint8_t(text[bigEndian ? i + 1 : i]));
     return FromUtf16(units);
 }
 

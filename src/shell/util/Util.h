@@ -25,7 +25,8 @@ namespace Zulmar
 class Util
 {
 public:
-    static constexpr std::array<std::string_view, 10> BIG_NUM_ARRAY = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    static constexpr std::array<std::string_view, 10> BIG_NUM_ARRAY = {"零", "一", "二", "三", "四",
+                                                                       "五", "六", "七", "八", "九"};
 
     /// A digit's position is its value; the last one is another 2.
     static constexpr std::u16string_view CH_NUM_MAP = u"零一二三四五六七八九两";
@@ -74,7 +75,8 @@ public:
     static void DumpBytes(Engine::ByteView bdata, int len);
 
     /// One rendering of the camera at the rectangle's size. The camera is left without a target. Main thread.
-    static std::shared_ptr<Engine::RenderTexture> CaptureCamera(Engine::Ref<Engine::Camera> camera, const Engine::Rect& rect);
+    static std::shared_ptr<Engine::RenderTexture> CaptureCamera(Engine::Ref<Engine::Camera> camera,
+                                                                const Engine::Rect& rect);
 
     /// Sets the alpha of every graphic on and below the object, active or not. Main thread.
     static void SetGoAlpha(Engine::Ref<Engine::SceneObject> go, float alpha);

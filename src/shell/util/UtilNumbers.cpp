@@ -65,7 +65,9 @@ std::string Util::FomatStringNum(std::int64_t num, int countAfterPoint)
     if (num <= 9999)
         return Format("{0}", num);
     using Unit = std::pair<float, std::string_view>;
-    const auto [divisor, unit] = num <= 99'999'999 ? Unit(1e4f, "万") : num <= 999'999'999'999 ? Unit(1e8f, "亿") : Unit(1e12f, "万亿");
+    const auto [divisor, unit] = num <= 99'999'999        ? Unit(1e4f, "万")
+                                 : num <= 999'999'999'999 ? Unit(1e8f, "亿")
+                                                          : Unit(1e12f, "万亿");
 
     const std::string quotient = Format("{0}", static_cast<float>(num) / divisor);
     const std::size_t point = std::min(quotient.find('.'), quotient.size());

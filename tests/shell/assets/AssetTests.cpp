@@ -39,7 +39,9 @@ protected:
 
     void Spawn(float timeout)
     {
-        GameEntry::InstancePool->Spawn(coin, [this](Ref<SceneObject> instance, const std::string&) { spawned.push_back(instance); }, 0, timeout, true);
+        GameEntry::InstancePool->Spawn(
+            coin, [this](Ref<SceneObject> instance, const std::string&) { spawned.push_back(instance); }, 0, timeout,
+            true);
     }
 
     const std::string coin = WriteAsset("Coin.template", R"({"name": "Coin", "active": false})");
@@ -52,7 +54,8 @@ TEST(AssetPaths, LieUnderTheRoot)
     EXPECT_EQ(AssetUtility::GetDataTableAsset("Hero", ZLLoadType::Bytes), root + "DataTables/Bytes/Hero.bytes");
     EXPECT_EQ(AssetUtility::GetSoundAsset("{1}", "mp3"), root + "Sounds/{1}.mp3");
     EXPECT_EQ(AssetUtility::GetBarrageAsset(-12), root + "SerializeData/BarrageData/BarrageData_-12.data");
-    EXPECT_EQ(AssetUtility::GetLocalizationImage("title", SystemLanguage::English), root + "Localization/English/title.png");
+    EXPECT_EQ(AssetUtility::GetLocalizationImage("title", SystemLanguage::English),
+              root + "Localization/English/title.png");
 }
 
 TEST_F(Assets, AwaitedLoadsEachGetTheirOwnResultAndFailuresKeepNothing)
@@ -86,7 +89,8 @@ TEST_F(Assets, APoolServesWaitingRequestsThenReusesTheOldestReturn)
     Step(2000, 0.25f);
     for (int i = 0; i < 3; ++i)
         Spawn(0);
-    EXPECT_THAT(spawned, testing::ElementsAre(testing::_, testing::_, spawned[1], spawned[0], testing::Not(testing::AnyOf(spawned[0], spawned[1]))));
+    EXPECT_THAT(spawned, testing::ElementsAre(testing::_, testing::_, spawned[1], spawned[0],
+                                              testing::Not(testing::AnyOf(spawned[0], spawned[1]))));
 
     GameEntry::InstancePool->UnSpawnAll(coin);
     Step();
@@ -162,7 +166,8 @@ TEST_F(Assets, OnlyFiveSpriteLoadsStartInAFrame)
 {
     std::vector<std::string> names;
     for (int i = 0; i < 7; ++i)
-        GameEntry::DynamicSpriteLoader->ShowSprite(Add<Image>(), names.emplace_back(WritePicture(std::to_string(i) + ".png", 1)), false);
+        GameEntry::DynamicSpriteLoader->ShowSprite(
+            Add<Image>(), names.emplace_back(WritePicture(std::to_string(i) + ".png", 1)), false);
     Step();
     GameEntry::DynamicSpriteLoader->SetEnabled(false);
     for (const std::string& name : names)

@@ -49,14 +49,29 @@ TEST(Numbers, AreAbbreviatedAndGrouped)
 
 TEST(Numbers, AreReadFromChineseNumerals)
 {
-    const std::pair<const char*, int> cases[] = {
-        {"十五", 15}, {"二十", 20}, {"一千零五十", 1050}, {"两千", 2000}, {"三万五千", 35000}, {"一百二十万", 1200000},
-        {"二十五万", 250000}, {"一亿五千万", 150000000}, {"零五", 5}, {"二五", 0}, {"五零", 0}, {"十a", 0}, {"", 0}, {"123", 123},
-        {"二十一亿四千七百四十八万三千六百四十七", INT_MAX}, {"二十一亿四千七百四十八万三千六百四十八", 0}, {"九万亿亿亿", 0}, {"2147483648", 0}};
+    const std::pair<const char*, int> cases[] = {{"十五", 15},
+                                                 {"二十", 20},
+                                                 {"一千零五十", 1050},
+                                                 {"两千", 2000},
+                                                 {"三万五千", 35000},
+                                                 {"一百二十万", 1200000},
+                                                 {"二十五万", 250000},
+                                                 {"一亿五千万", 150000000},
+                                                 {"零五", 5},
+                                                 {"二五", 0},
+                                                 {"五零", 0},
+                                                 {"十a", 0},
+                                                 {"", 0},
+                                                 {"123", 123},
+                                                 {"二十一亿四千七百四十八万三千六百四十七", INT_MAX},
+                                                 {"二十一亿四千七百四十八万三千六百四十八", 0},
+                                                 {"九万亿亿亿", 0},
+                                                 {"2147483648", 0}};
     for (const auto& [text, number] : cases)
         EXPECT_EQ(Util::ConvertToInt(text), number) << text;
     EXPECT_EQ(Util::ReplaceBigNums("第二十关有三个，等一下，十一下，五"), "第20关有3个，等一下，十一下，5");
-    EXPECT_THAT((std::array{StringUtils::GetNumbers("Level12"), StringUtils::GetNumbers("a-3\xFF"), StringUtils::GetNumbers("1-2"), StringUtils::GetNumbers("none")}),
+    EXPECT_THAT((std::array{StringUtils::GetNumbers("Level12"), StringUtils::GetNumbers("a-3\xFF"),
+                            StringUtils::GetNumbers("1-2"), StringUtils::GetNumbers("none")}),
                 ElementsAre(12, -3, 0, 0));
 }
 
@@ -81,7 +96,9 @@ TEST(Texts, AreCutTimedAndSized)
                  {StringUtils::SpecialCharacters("a\\nb\\u3000"), "a\nb\u3000"}});
     EXPECT_FALSE(StringUtils::CompareVersion("1.0.10", "1.0.9"));
     EXPECT_TRUE(StringUtils::CompareVersion("1.0", "1.0") && StringUtils::IsLegalName("张三abc123"));
-    for (const char* name : {"", "a b", "a_b", "Ａ", "abc\n", "abc\xFF", "\xFF" "abc"})
+    for (const char* name : {"", "a b", "a_b", "Ａ", "abc\n", "abc\xFF",
+                             "\xFF"
+                             "abc"})
         EXPECT_FALSE(StringUtils::IsLegalName(name)) << name;
 }
 
@@ -101,14 +118,16 @@ using UtilWithScene = Testing::UiTest;
 
 TEST_F(UtilWithScene, ListsAreSplitAndBadPartsAreNamed)
 {
-    EXPECT_THAT(Util::ReadSimpleConfig("a=1\r\nb\n\ra=2\nc=x=y"), ElementsAre(Pair("a", "2"), Pair("b", ""), Pair("c", "x")));
+    EXPECT_THAT(Util::ReadSimpleConfig("a=1\r\nb\n\ra=2\nc=x=y"),
+                ElementsAre(Pair("a", "2"), Pair("b", ""), Pair("c", "x")));
     EXPECT_THAT(Util::StrToLines("a\r\n\rb\n"), ElementsAre("a", "", "b"));
     EXPECT_THAT(StringUtils::GetArray<std::string>("1,,3", ','), ElementsAre("1", "", "3"));
     EXPECT_THAT(StringUtils::GetArray<bool>("True; false", ';'), ElementsAre(true, false));
     EXPECT_THAT(StringUtils::GetDictionary<float>("2.5|1", '|'), ElementsAre(Pair(1, 2), Pair(2.5f, 1)));
     EXPECT_THAT((StringUtils::GetKeyValArray<int, std::string>("1|a&2&3|c")), ElementsAre(Pair(1, "a"), Pair(3, "c")));
     EXPECT_THAT(log.Errors(), ElementsAre("E StringUtils.GetArray.keyValue.count is error"));
-    EXPECT_THAT([] { StringUtils::GetArray<std::uint8_t>("1,256", ','); }, ThrowsMessage<FormatError>(HasSubstr("'256'")));
+    EXPECT_THAT([] { StringUtils::GetArray<std::uint8_t>("1,256", ','); },
+                ThrowsMessage<FormatError>(HasSubstr("'256'")));
     EXPECT_THAT([] { StringUtils::GetDictionary<int>("1,01", ','); }, ThrowsMessage<FormatError>(HasSubstr("'1,01'")));
 
     std::vector<int> numbers = Util::ArrayConcat(Util::ArrayConcat(std::vector{1, 2}, std::vector{3, 4}), 5);
@@ -120,7 +139,9 @@ TEST_F(UtilWithScene, ListsAreSplitAndBadPartsAreNamed)
 
 TEST_F(UtilWithScene, BytesAreDumpedAndFilesRead)
 {
-    Util::DumpBytes(AsBytes("0123456789abcde\xE9" "A\nB!"), 19);
+    Util::DumpBytes(AsBytes("0123456789abcde\xE9"
+                            "A\nB!"),
+                    19);
     EXPECT_THAT(log.Lines(), ElementsAre("I 30 31 32 33 34 35 36 37 38 39 61 62 63 64 65 E9         0123456789abcdeé",
                                          "I 41 0A 42" + std::string(48, ' ') + "A.B"));
     EXPECT_THROW(Util::DumpBytes(AsBytes("ab"), 3), Error);
@@ -168,9 +189,12 @@ TEST_F(UtilWithScene, ACaptureHoldsWhatTheCameraSees)
 
 TEST_F(UtilWithScene, TheFrameworkUsesTheJsonHelperThatTheSceneNames)
 {
-    const auto& json = Make(R"({"name": "Base", "components": [{"type": "BaseService", "jsonHelper": "GraphJsonHelper"}]})")
-                           ->GetComponent<Framework::BaseService>()->Json();
-    const std::string text = R"({"ipConfig":[{"ip":"a\"","port":1,"type":"","versionUrl":""},{"ip":"中","port":2,"type":"","versionUrl":""}]})";
+    const auto& json =
+        Make(R"({"name": "Base", "components": [{"type": "BaseService", "jsonHelper": "GraphJsonHelper"}]})")
+            ->GetComponent<Framework::BaseService>()
+            ->Json();
+    const std::string text =
+        R"({"ipConfig":[{"ip":"a\"","port":1,"type":"","versionUrl":""},{"ip":"中","port":2,"type":"","versionUrl":""}]})";
     EXPECT_EQ(json.ToJson(json.ToObject<IpConfig>(text)), text);
     EXPECT_THROW(json.ToObject(typeid(IpConfig), text), Error);
 }
@@ -181,9 +205,15 @@ TEST(Disguise, ComputesWithoutShowingADigit)
     EXPECT_EQ(ACT::Decrypt(ACT::Encrypt(INT64_MAX)), INT64_MAX);
     const std::string big = ACT::Encrypt(3'000'000'000);
     const std::pair<std::string, std::int64_t> cases[] = {
-        {ACT::Add(big, big), 6'000'000'000}, {ACT::Subtract(big, big), 0}, {ACT::Divide(big, ACT::Encrypt(0)), 0},
+        {ACT::Add(big, big), 6'000'000'000},
+        {ACT::Subtract(big, big), 0},
+        {ACT::Divide(big, ACT::Encrypt(0)), 0},
         {ACT::Multiply(ACT::Encrypt(1LL << 32), ACT::Encrypt((1LL << 32) + 1)), 1LL << 32},
-        {ACT::Divide(7, 2), 3}, {ACT::Divide(7, 0), 0}, {ACT::Multiply(65536, 65537), 65536}, {ACT::Subtract(INT_MIN, 1), INT_MAX}, {"Z中?", 100}};
+        {ACT::Divide(7, 2), 3},
+        {ACT::Divide(7, 0), 0},
+        {ACT::Multiply(65536, 65537), 65536},
+        {ACT::Subtract(INT_MIN, 1), INT_MAX},
+        {"Z中?", 100}};
     for (const auto& [disguised, number] : cases)
         EXPECT_EQ(ACT::Decrypt(disguised), number);
 
