@@ -44,7 +44,8 @@ TEST_F(ControlServiceTest, ALinkToAGroupRaisesTheGameEventAndOpensNothing)
                                     [&](const std::any& sender, const Framework::GameEventArgs& e)
                                     {
                                         EXPECT_EQ(std::any_cast<Ref<LinkImageText>>(sender), label);
-                                        heard.push_back(std::any_cast<std::string>(static_cast<const GMEventArgs&>(e).UserData));
+                                        heard.push_back(
+                                            std::any_cast<std::string>(static_cast<const GMEventArgs&>(e).UserData));
                                     });
     for (const char* address : {"QQ=123", "http://a/QQ?k=45&v=6", "QQ", "http://a/qq=7"})
         label->onHrefClick(address);
