@@ -22,7 +22,7 @@ bool FrameCutter::Cut(std::size_t count, Engine::Bytes& frames)
     while (rest.size() >= HeadLength)
     {
         const std::size_t length = ReadFrameLength(rest);
-        isSound = length >= HeadLength && length <= MaxFrameLength;
+        isSound = IsFrameLength(length);
         if (!isSound || rest.size() < length)
             break;
         rest = rest.subspan(length);

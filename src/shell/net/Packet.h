@@ -12,6 +12,11 @@ constexpr std::uint16_t PacketMark = 0x71AB; ///< Written, but not tested on arr
 constexpr std::size_t HeadLength = 22;
 constexpr std::size_t MaxFrameLength = 1'024'000;
 
+constexpr bool IsFrameLength(std::size_t length)
+{
+    return length >= HeadLength && length <= MaxFrameLength;
+}
+
 /// The total length that a header declares. `header` has at least HeadLength bytes.
 std::uint32_t ReadFrameLength(Engine::ByteView header);
 

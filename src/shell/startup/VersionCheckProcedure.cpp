@@ -1,0 +1,132 @@
+#include "shell/startup/VersionCheckProcedure.h"
+
+#include "engine/base/Format.h"
+#include "framework/resource/ResourceService.h"
+#include "shell/core/GMDebug.h"
+#include "shell/core/GameEntry.h"
+#include "shell/startup/HandOverProcedures.h"
+#include "shell/startup/ProcedureForceToUpdate.h"
+#include "shell/startup/ProcedureTools.h"
+#include "shell/startup/StartupDialogs.h"
+#include "shell/startup/UpdateProcedures.h"
+#include "shell/startup/VersionServer.h"
+
+namespace Zulmar
+{
+
+using namespace Engine;
+
+namespace
+{
+
+int CompareLocalGameVersion(const BuildInfoBackground& info)
+{
+    return ProcedureTools::CompareVersion(GameEntry::LocalVersionInfo.GameVersion, info.CurrentVersion);
+}
+
+void LogDueUpdate(std::string_view pattern, const BuildInfoBackground& info)
+{
+    const VersionInfo& local = GameEntry::LocalVersionInfo;
+    GMDebug::Log(Format(pattern, local.GameVersion, local.InternalResourceVersion, info.CurrentVersion,
+                        VersionServer::ResourceVersionOf(info)));
+}
+
+} // namespace
+
+void VersionCheckProcedure::RequestBuildInfo()
+{
+    const std::string address = VersionServer::BuildInfoAddress();
+    GMDebug::Log(Format("{0}{1}", m_lines.buildInfoRequest, address));
+    Request(address);
+}
+
+void VersionCheckProcedure::ShowBuildInfoFailure(const std::string& address)
+{
+    ShowRetryOrQuit({this, &VersionCheckProcedure::RequestBuildInfo});
+    GMDebug::LogError("[CheckVersion] RequestBuildInfoBackgroundFail : " + address);
+}
+
+bool VersionCheckProcedure::AcceptBuildInfo(const BuildInfoBackground& info)
+{
+    GMDebug::Log("[CheckVersion] updateUrl : " + info.UpdateUrl);
+    GMDebug::Log("[CheckVersion] downloadUrl : " + info.DownloadUrl);
+    GameEntry::BackgroundBuildInfo = info;
+    if (CompareLocalGameVersion(info) >= 0)
+        return true;
+
+    if (info.DownloadUrl.empty())
+    {
+        ShowBuildInfoFailure(info.DownloadUrl);
+        GMDebug::LogError(m_lines.noDownloadUrl);
+        return false;
+    }
+    Machine().SetData(ProcedureForceToUpdate::AppUrlKey, info.DownloadUrl);
+    ChangeOnNextUpdate<ProcedureForceToUpdate>();
+    LogDueUpdate("[CheckVersion] 强更 当前版本：{0}({1}) 最新版本：{2}({3})", info);
+    return false;
+}
+
+void VersionCheckProcedure::DecideHotUpdate()
+{
+    const BuildInfoBackground& info = GameEntry::BackgroundBuildInfo.value();
+    if (CompareLocalGameVersion(info) == 0 &&
+        GameEntry::LocalVersionInfo.InternalResourceVersion < VersionServer::ResourceVersionOf(info))
+    {
+        RequestRemoteRecord();
+        LogDueUpdate("[CheckVersion] 热更 当前版本：{0}({1}) 最新版本：{2}({3})", info);
+    }
+    else if (ProcedureTools::DoneRepare)
+    {
+        if (!info.UpdateUrl.empty())
+            GameEntry::Resource->updatePrefixUri = info.UpdateUrl;
+        ChangeOnNextUpdate<ProcedureCheckResources>();
+    }
+    else
+        CheckInstalledResources();
+}
+
+void VersionCheckProcedure::RequestRemoteRecord()
+{
+    const std::string address = VersionServer::RemoteRecordAddress(GameEntry::BackgroundBuildInfo.value().UpdateUrl);
+    GMDebug::Log(Format("{0}{1}", m_lines.recordRequest, address));
+    Request(address);
+}
+
+void VersionCheckProcedure::OnRemoteRecord(const std::string& address, std::string_view text)
+{
+    const std::optional<VersionInfo> record = VersionServer::ReadRemoteRecord(text);
+    if (!record)
+    {
+        ShowRemoteRecordFailure(address);
+        return;
+    }
+    Framework::ResourceService& resources = *GameEntry::Resource;
+    resources.updatePrefixUri = GameEntry::BackgroundBuildInfo.value().UpdateUrl;
+    const bool needsList =
+        resources.CheckVersionList(record->InternalResourceVersion) == Framework::CheckVersionListResult::NeedUpdate;
+    if (needsList)
+        ChangeOnNextUpdate<ProcedureUpdateVersion>();
+    else
+        ChangeOnNextUpdate<ProcedureCheckResources>();
+    GameEntry::RemoteVersionInfo = *record;
+    GMDebug::Log(Format("[CheckVersion] checkResult:{0} , gameUpdateUrl : {1}",
+                        needsList ? "UpdateVersion" : "CheckResource", resources.updatePrefixUri));
+}
+
+void VersionCheckProcedure::ShowRemoteRecordFailure(const std::string& address)
+{
+    ShowRetryOrQuit({this, &VersionCheckProcedure::RequestRemoteRecord});
+    GMDebug::LogError(Format("{0}{1}", m_lines.recordFailure, address));
+}
+
+void VersionCheckProcedure::CheckInstalledResources()
+{
+    GameEntry::Resource->CheckResources({this, &VersionCheckProcedure::OnCheckResourcesComplete});
+}
+
+void VersionCheckProcedure::OnCheckResourcesComplete(const Framework::ResourceCheckResult&)
+{
+    ChangeOnNextUpdate<ProcedurePreload>();
+}
+
+} // namespace Zulmar
