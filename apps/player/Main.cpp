@@ -64,6 +64,7 @@ int main(int argc, char** argv)
 {
     LaunchOptions launch;
     bool headless = false;
+    bool fast = false;
     std::string size;
     std::string scriptFile;
     float timeout = 60;
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
         source->add_option("--project", launch.package, "A project, in editor resource mode")->type_name("DIR");
     app.add_option("--data", launch.dataFolder, "The persistent data folder")->type_name("DIR")->required();
     app.add_flag("--headless", headless, "Run without a window or sound");
+    app.add_flag("--fast", fast, "Let the game's time run ahead of the clock")->needs("--headless");
     app.add_option("--size", size, "The screen in pixels: 1280x720, or headless 1920x1080")->type_name("WxH");
     app.add_option_function<std::string>("--platform", SetPlatform, "The platform to report: Android")
         ->transform(CLI::IsMember({"Android", "IPhone", "Windows", "MacOS", "Linux"}, CLI::ignore_case));
@@ -107,7 +109,8 @@ int main(int argc, char** argv)
 
     try
     {
-        RunApplication(launch, headless, script ? &*script : nullptr);
+        const HostMode mode = fast ? HostMode::Fast : headless ? HostMode::Headless : HostMode::Window;
+        RunApplication(launch, mode, script ? &*script : nullptr);
         return Quit;
     }
     catch (const ScriptTimeout& error)

@@ -80,6 +80,7 @@ string Plays(const string& found)
 
 const string Retry = Press("Retry", Unreachable);
 const string GiveUp = Press("Quit", Unreachable);
+const string BackAfterFailedLogin = "wait procedure ProcedureSDKLogin\nwait seconds 30\nkey back\n";
 const string Plays1 = Plays("a1 b c1 as version 1");
 const string Plays2 = Plays("a2 b c2 as version 2");
 
@@ -118,7 +119,7 @@ auto GameServer(bool isUnderReview)
     return [=](Deployment& game) { game.StartGameServer(isUnderReview); };
 }
 
-/// Leaves the package only those files of its resource folder whose length `keep` accepts, until RestorePackage.
+/// Takes files out of the package's resource folder, until RestorePackage.
 void HidePackagedFiles(const Deployment& game, const std::function<bool(const string& path)>& hide)
 {
     for (const string& name : Engine::ListFilesRecursively(game.package + "/Resources"))
@@ -163,7 +164,7 @@ const Scenario Scenarios[] = {
        .script = "wait text Found a2 b ??\ntap Repair\n" + Plays2,
        .road = Installed + Checks + Game + Splash + Installed + Checks + Fetch + Game,
        .requests = 3},
-      {.script = "tap Repair\nwait procedure ProcedureLaunch\n" + Plays2,
+      {.script = "tap Repair\n" + Plays2,
        .road = Installed + Checks + Game + Splash + Installed + Checks + "CheckResources " + Game,
        .requests = 2}}},
 
@@ -250,8 +251,10 @@ const Scenario Scenarios[] = {
      {{.prepare =
            [](Deployment& game)
        {
-           game.hasContent = false;
-           Install(1, FullUnpackType)(game);
+           game.Configure(FullUnpackType);
+           game.Release(1);
+           std::filesystem::remove_all(game.project + "/Assets");
+           game.Package(1);
        },
        .script = GiveUp,
        .road = ListUnpack + "UnpackCheckResources CheckVersion Preload "},
@@ -295,10 +298,10 @@ const Scenario Scenarios[] = {
 
     {"AFailedLogin",
      {{.prepare = Install(1, R"({"UseSdk": true})"),
-       .script = "LOGINFAILED\nkey back\n" + Press("确认", "是否退出游戏？"),
+       .script = BackAfterFailedLogin + Press("确认", "是否退出游戏？"),
        .road = ListUnpack + ForceCheck + "SDKLogin ",
        .failedLogins = 1},
-      {.script = "LOGINFAILED\nkey back\ntap 取消\ntap RELOGIN\n" + Plays1,
+      {.script = BackAfterFailedLogin + "tap 取消\ntap RELOGIN\n" + Plays1,
        .road = Installed + Checks + Game,
        .output = {"[java] initSdk", "[java] sdkReport(initialize, )", "[java] login", "PlayerStartLogin",
                   "[java] login", "PlayerStartLogin", "SDK Login 结果"},

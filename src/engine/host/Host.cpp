@@ -31,16 +31,20 @@ void EndGentlyOn(int signal)
 class FramePacer
 {
 public:
+    explicit FramePacer(bool isFast) : m_isFast(isFast) {}
+
     /// A late frame is not made up for.
     void WaitForNextFrame()
     {
-        m_due = std::max(m_due + std::chrono::nanoseconds(std::chrono::seconds(1)) / 60, Clock::now());
+        m_due = std::max(m_due + std::chrono::nanoseconds(std::chrono::seconds(1)) / (m_isFast ? 1000 : 60), Clock::now());
         std::this_thread::sleep_until(m_due);
     }
 
     /// Since the last call.
     float TakeSeconds()
     {
+        if (m_isFast)
+            return 1.0f / 60;
         const Clock::time_point now = Clock::now();
         return std::chrono::duration<float>(now - std::exchange(m_last, now)).count();
     }
@@ -48,13 +52,14 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    bool m_isFast;
     Clock::time_point m_due = Clock::now();
     Clock::time_point m_last = m_due;
 };
 
-void RunFrames(Application& application, Window* window, InputScript* script)
+void RunFrames(Application& application, Window* window, InputScript* script, FramePacer pacer)
 {
-    for (FramePacer pacer;; pacer.WaitForNextFrame())
+    for (;; pacer.WaitForNextFrame())
     {
         if (window)
             window->TakeEvents(application);
@@ -74,8 +79,9 @@ void RunFrames(Application& application, Window* window, InputScript* script)
 
 } // namespace
 
-void RunApplication(const LaunchOptions& options, bool headless, InputScript* script)
+void RunApplication(const LaunchOptions& options, HostMode mode, InputScript* script)
 {
+    const bool headless = mode != HostMode::Window;
     EndGentlyOn(SIGINT);
     EndGentlyOn(SIGTERM);
     DescribeHardware(Device::Current());
@@ -98,7 +104,7 @@ void RunApplication(const LaunchOptions& options, bool headless, InputScript* sc
         window->SetTitle(application.GetManifest().title);
         application.drawFrame = {&*window, &Window::Show};
     }
-    RunFrames(application, window ? &*window : nullptr, script);
+    RunFrames(application, window ? &*window : nullptr, script, FramePacer(mode == HostMode::Fast));
 
     if (script && !script->CurrentStep().empty())
         Log::Warning(Format("The game has quit during {0}.", script->CurrentStep()));

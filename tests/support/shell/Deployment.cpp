@@ -19,6 +19,8 @@ using namespace Engine;
 namespace
 {
 
+constexpr const char* ProbeAssets = "/Assets/GameMain/GMResources/Probe";
+
 void PatchJsonFile(const std::string& path, std::string_view patch)
 {
     nlohmann::json content = nlohmann::json::parse(ReadTextFile(path));
@@ -41,6 +43,7 @@ Deployment::Deployment() : m_web([this](const ServerCall& call) { return Answer(
     std::filesystem::copy(BuildPath("tests/support/probe"), project, copy_options::recursive);
     for (const std::string name : {"/Manifest.json", "/classes.jar", "/Packaged"})
         std::filesystem::copy(BuildPath("sample/project" + name), project + name, copy_options::recursive);
+    std::filesystem::create_directory(project + ProbeAssets);
     WriteContent(1);
 
     const std::string scene = project + "/Packaged/Boot.scene";
@@ -123,12 +126,15 @@ void Deployment::Damage(const std::string& path)
     WriteFile(path, content);
 }
 
+// A test that has removed the assets wants a project without any.
 void Deployment::WriteContent(int version) const
 {
+    if (!FolderExists(project + ProbeAssets))
+        return;
     const std::pair<const char*, std::string> assets[] = {
         {"A", Format("a{0}", version)}, {"B", "b"}, {"C", Format("c{0}", version)}};
     for (const auto& [name, word] : assets)
-        WriteFile(Format("{0}/Assets/GameMain/GMResources/Probe/{1}.txt", project, name),
+        WriteFile(Format("{0}{1}/{2}.txt", project, ProbeAssets, name),
                   AsBytes(word + " " + Noise(2000)));
 }
 
