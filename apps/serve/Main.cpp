@@ -19,7 +19,8 @@ int main(int argc, char** argv)
     CLI::App app("Serves a release on loopback, with the step log and the verify check.", "zulmar-serve");
     const CLI::Range ports(0, 65535);
     app.add_option("release", folder, "The release folder")->check(CLI::ExistingDirectory)->required();
-    app.add_option("--http-port", httpPort, "6100, where the game posts its step log; 0 takes a free one")->check(ports);
+    app.add_option("--http-port", httpPort, "6100, where the game posts its step log; 0 takes a free one")
+        ->check(ports);
     app.add_option("--game-port", gamePort, "6200; 0 takes a free one")->check(ports);
     app.add_flag("--review", isUnderReview, "Answer that the package is under review");
     app.add_option("--rate", bytesPerSecond, "Slow each download to this many bytes a second");

@@ -301,7 +301,7 @@ const Scenario Scenarios[] = {
        .script = BackAfterFailedLogin + Press("确认", "是否退出游戏？"),
        .road = ListUnpack + ForceCheck + "SDKLogin ",
        .failedLogins = 1},
-      {.script = BackAfterFailedLogin + "tap 取消\ntap RELOGIN\n" + Plays1,
+      {.script = BackAfterFailedLogin + "tap 取消\ntap 重新登录\n" + Plays1,
        .road = Installed + Checks + Game,
        .output = {"[java] initSdk", "[java] sdkReport(initialize, )", "[java] login", "PlayerStartLogin",
                   "[java] login", "PlayerStartLogin", "SDK Login 结果"},
@@ -314,8 +314,8 @@ const Scenario Scenarios[] = {
        .requests = 3,
        .network = "none"},
       {.script = Press("Quit", MobileData), .road = Installed + Checks + HotUpdate, .network = "carrier"},
-      {.script = Press("Retry", Offline) + "network carrier\n" + Press("Retry", Offline) + Press("OK", MobileData) +
-                 Plays2,
+      {.script =
+           Press("Retry", Offline) + "network carrier\n" + Press("Retry", Offline) + Press("OK", MobileData) + Plays2,
        .road = Installed + Checks + HotUpdate + Game,
        .network = "none"}}},
 

@@ -36,7 +36,8 @@ public:
     /// A late frame is not made up for.
     void WaitForNextFrame()
     {
-        m_due = std::max(m_due + std::chrono::nanoseconds(std::chrono::seconds(1)) / (m_isFast ? 1000 : 60), Clock::now());
+        m_due =
+            std::max(m_due + std::chrono::nanoseconds(std::chrono::seconds(1)) / (m_isFast ? 1000 : 60), Clock::now());
         std::this_thread::sleep_until(m_due);
     }
 

@@ -112,7 +112,8 @@ void ProcedureStreamingAssetsUpdateVersion::OnUpdateVersionListSuccess(const std
 void ProcedureStreamingAssetsUpdateVersion::OnUpdateVersionListFailure(const std::string& downloadUri,
                                                                        const std::string& errorMessage)
 {
-    GMDebug::LogWarning(Format("Update version list from {0} failure, error message is {1}", downloadUri, errorMessage));
+    GMDebug::LogWarning(
+        Format("Update version list from {0} failure, error message is {1}", downloadUri, errorMessage));
     ShowRetryOrQuit({this, &ProcedureStreamingAssetsUpdateVersion::CopyList});
 }
 

@@ -81,18 +81,17 @@ void ProcedureCheckResources::OnCheckResourcesComplete(const Framework::Resource
 }
 
 ProcedureUpdateResources::ProcedureUpdateResources()
-    : TransferProcedure(
-          {.start = "[UpdateResources] Start update resources...",
-           .complete = "[UpdateResources] Update resources complete with no errors.",
-           .completeWithErrors = "[UpdateResources] Update resources complete with errors.",
-           .strayStart = "[UpdateResources] Update resource '{0}' is invalid.",
-           .strayChange = "[UpdateResources] Update resource '{0}' is invalid. OnResourceUpdateChanged",
-           .straySuccess = "[UpdateResources] Update resource '{0}' is invalid. OnResourceUpdateSuccess",
-           .strayFailure = "[UpdateResources] Update resource '{0}' is invalid. OnResourceUpdateFailure",
-           .failure =
-               "[UpdateResources] Update resource '{0}' failure from '{1}' with error message '{2}', retry count '{3}'.",
-           .writeStrayEnd = GMDebug::LogWarning,
-           .writeError = GMDebug::LogError})
+    : TransferProcedure({.start = "[UpdateResources] Start update resources...",
+                         .complete = "[UpdateResources] Update resources complete with no errors.",
+                         .completeWithErrors = "[UpdateResources] Update resources complete with errors.",
+                         .strayStart = "[UpdateResources] Update resource '{0}' is invalid.",
+                         .strayChange = "[UpdateResources] Update resource '{0}' is invalid. OnResourceUpdateChanged",
+                         .straySuccess = "[UpdateResources] Update resource '{0}' is invalid. OnResourceUpdateSuccess",
+                         .strayFailure = "[UpdateResources] Update resource '{0}' is invalid. OnResourceUpdateFailure",
+                         .failure = "[UpdateResources] Update resource '{0}' failure from '{1}' with error message "
+                                    "'{2}', retry count '{3}'.",
+                         .writeStrayEnd = GMDebug::LogWarning,
+                         .writeError = GMDebug::LogError})
 {
 }
 

@@ -19,8 +19,8 @@ using ProcedureToolsTest = EngineTest;
 TEST_F(ProcedureToolsTest, ComparesVersionsByPartCountAndThenByNumber)
 {
     const std::tuple<const char*, const char*, int> cases[] = {
-        {"1.0.10", "1.0.9", 1}, {"1.2", "1.2.0", -1}, {"2.0", "1.0.0", -1},
-        {"1.x.0", "1.0.0", 0},  {"", "0.0.0", 0},     {"1..", "1.0.000", 0},
+        {"1.0.10", "1.0.9", 1}, {"1.2", "1.2.0", -1},   {"2.0", "1.0.0", -1},
+        {"1.x.0", "1.0.0", 0},  {"", "0.0.0", 0},       {"1..", "1.0.000", 0},
         {"1.2.9", "1.5.0", -3}, {"9999999999", "0", 0}, {"2147483647", "-2", INT_MAX}};
     for (const auto& [first, second, order] : cases)
         EXPECT_EQ(ProcedureTools::CompareVersion(first, second), order) << first << " against " << second;
@@ -29,9 +29,9 @@ TEST_F(ProcedureToolsTest, ComparesVersionsByPartCountAndThenByNumber)
 TEST_F(ProcedureToolsTest, WritesByteCounts)
 {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {-5000, "-5000 Bytes"}, {1023, "1023 Bytes"},   {1024, "1.00 KB"},      {1536, "1.50 KB"},
-        {1'048'575, "1024.00 KB"}, {1 << 20, "1.00 MB"}, {5LL << 30, "5.00 GB"}, {1LL << 40, "1.00 TB"},
-        {1LL << 50, "1.00 PB"}, {INT64_MAX, "8.00 EB"}};
+        {-5000, "-5000 Bytes"},    {1023, "1023 Bytes"},  {1024, "1.00 KB"},      {1536, "1.50 KB"},
+        {1'048'575, "1024.00 KB"}, {1 << 20, "1.00 MB"},  {5LL << 30, "5.00 GB"}, {1LL << 40, "1.00 TB"},
+        {1LL << 50, "1.00 PB"},    {INT64_MAX, "8.00 EB"}};
     for (const auto& [count, text] : cases)
         EXPECT_EQ(ProcedureTools::GetByteLengthString(count), text);
 }
@@ -39,8 +39,8 @@ TEST_F(ProcedureToolsTest, WritesByteCounts)
 TEST_F(ProcedureToolsTest, AnUnpackIsDueForAnOlderGameResourceVersionOrDate)
 {
     const VersionInfo packaged{.GameVersion = "1.0.10", .InternalResourceVersion = 5, .VersionDatetime = 100};
-    const std::tuple<const char*, int, int, bool> cases[] = {{"1.0.2", 9, 900, true},  {"1.0.11", 1, 1, false},
-                                                             {"1.0.10", 4, 900, true}, {"1.0.10", 9, 99, true},
+    const std::tuple<const char*, int, int, bool> cases[] = {{"1.0.2", 9, 900, true},   {"1.0.11", 1, 1, false},
+                                                             {"1.0.10", 4, 900, true},  {"1.0.10", 9, 99, true},
                                                              {"1.0.10", 5, 100, false}, {"1.0.10", 6, 101, false}};
     for (const auto& [game, resources, date, isDue] : cases)
     {
@@ -62,7 +62,8 @@ TEST_F(ProcedureToolsTest, AddressesNameTheChannelThePlatformAndTheTime)
 
     EXPECT_EQ(VersionServer::BuildInfoAddress(),
               "http://host/version.php?platform=Android&packageID=com.a&time=630822816010000000");
-    EXPECT_EQ(VersionServer::RemoteRecordAddress("http://cdn/7"), "http://cdn/7/VersionInfo.json?time=630822816010000000");
+    EXPECT_EQ(VersionServer::RemoteRecordAddress("http://cdn/7"),
+              "http://cdn/7/VersionInfo.json?time=630822816010000000");
     GameEntry::Channel = 3;
     device.platform = Engine::PlatformKind::IPhone;
     EXPECT_TRUE(VersionServer::BuildInfoAddress().starts_with("http://host/com.a_version.php?platform=IOS&"));

@@ -134,8 +134,7 @@ void Deployment::WriteContent(int version) const
     const std::pair<const char*, std::string> assets[] = {
         {"A", Format("a{0}", version)}, {"B", "b"}, {"C", Format("c{0}", version)}};
     for (const auto& [name, word] : assets)
-        WriteFile(Format("{0}{1}/{2}.txt", project, ProbeAssets, name),
-                  AsBytes(word + " " + Noise(2000)));
+        WriteFile(Format("{0}{1}/{2}.txt", project, ProbeAssets, name), AsBytes(word + " " + Noise(2000)));
 }
 
 void Deployment::Pack(const std::string& kind, int version, std::vector<std::string> options) const

@@ -37,21 +37,23 @@ private:
     {
         if (letter > 'C')
             return Show(Format("{0} as version {1}.", report, GameEntry::LocalVersionInfo.InternalResourceVersion));
-        const auto goOn = [=](std::string_view text) { Read(static_cast<char>(letter + 1), Format("{0} {1}", report, text)); };
-        GameEntry::Resource->LoadAsset(
-            Format("Assets/GameMain/GMResources/Probe/{0}.txt", std::string(1, letter)),
-            {.success = [goOn](const auto&, const std::shared_ptr<Asset>& asset, auto...)
-             { goOn(Split(static_cast<TextAsset&>(*asset).Text(), " ").front()); },
-             .failure = [goOn](const auto&...) { goOn("??"); }});
+        const auto goOn = [=](std::string_view text)
+        { Read(static_cast<char>(letter + 1), Format("{0} {1}", report, text)); };
+        GameEntry::Resource->LoadAsset(Format("Assets/GameMain/GMResources/Probe/{0}.txt", std::string(1, letter)),
+                                       {.success = [goOn](const auto&, const std::shared_ptr<Asset>& asset, auto...)
+                                        { goOn(Split(static_cast<TextAsset&>(*asset).Text(), " ").front()); },
+                                        .failure = [goOn](const auto&...) { goOn("??"); }});
     }
 
     static void Show(const std::string& report)
     {
         Log::Info(report);
-        GameEntry::StartupForm()->ShowDialog(report, nullptr, [] { Zulmar::ProcedureTools::NeedRepair = true; }, "", "Repair");
+        GameEntry::StartupForm()->ShowDialog(
+            report, nullptr, [] { Zulmar::ProcedureTools::NeedRepair = true; }, "", "Repair");
     }
 };
 
-const TypeExport<Probe> s_probe("Zulmar.Hotfix.HotfixGameEntry", {{"Start", &Probe::Start}, {"Update", &Probe::Update}});
+const TypeExport<Probe> s_probe("Zulmar.Hotfix.HotfixGameEntry",
+                                {{"Start", &Probe::Start}, {"Update", &Probe::Update}});
 
 } // namespace
