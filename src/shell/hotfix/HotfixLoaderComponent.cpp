@@ -40,38 +40,38 @@ void ForwardToEntry(const Method* method, Args... arguments)
 
 ENGINE_REGISTER_TYPE(HotfixLoaderComponent);
 
-void HotfixLoaderComponent::LoadHotfixDLL(Action onFinish, FailureCallback onFailure)
+void HotfixLoaderComponent::LoadHotfixDLL(Action OnFinish, FailureCallback onFailure)
 {
-    if (m_assembly || m_loading)
+    if (_assembly || m_loading)
         throw Error("The hot-update module is loaded once in a run.");
-    m_OnLoadHotfixDllFinish = std::move(onFinish);
+    m_OnLoadHotfixDllFinish = std::move(OnFinish);
     m_loading = StartRoutine(Load(std::move(onFailure)));
 }
 
 void HotfixLoaderComponent::ShutDown()
 {
     StopRoutine(m_loading);
-    ForwardToEntry(std::exchange(m_entry, {}).shutdown);
+    ForwardToEntry(std::exchange(m_entry, {}).mShutdown);
 }
 
 void HotfixLoaderComponent::OnFrame()
 {
-    ForwardToEntry(m_entry.update, Time::DeltaTime(), Time::UnscaledDeltaTime());
+    ForwardToEntry(m_entry.mUpdate, Time::DeltaTime(), Time::UnscaledDeltaTime());
 }
 
 void HotfixLoaderComponent::OnApplicationPause(bool paused)
 {
-    ForwardToEntry(m_entry.onApplicationPause, paused);
+    ForwardToEntry(m_entry.mOnApplicationPause, paused);
 }
 
 void HotfixLoaderComponent::OnApplicationFocus(bool focused)
 {
-    ForwardToEntry(m_entry.onApplicationFocus, focused);
+    ForwardToEntry(m_entry.mOnApplicationFocus, focused);
 }
 
 void HotfixLoaderComponent::OnApplicationQuit()
 {
-    ForwardToEntry(m_entry.onApplicationQuit);
+    ForwardToEntry(m_entry.mOnApplicationQuit);
 }
 
 void HotfixLoaderComponent::OnShutdown()
@@ -88,7 +88,7 @@ Routine HotfixLoaderComponent::Load(FailureCallback onFailure)
         const std::shared_ptr<TextAsset> code = co_await loadingCode;
         Task loadingSymbols = LoadModuleFile(name + ".pdb");
         const std::shared_ptr<TextAsset> symbols = co_await loadingSymbols;
-        m_assembly = &CodeModule::Load(name, code->bytes, symbols->bytes);
+        _assembly = &CodeModule::Load(name, code->bytes, symbols->bytes);
 
         co_await NextFrame();
         HandOver();
@@ -113,7 +113,7 @@ Routine HotfixLoaderComponent::Load(FailureCallback onFailure)
 void HotfixLoaderComponent::HandOver()
 {
     GMDebug::LogError("开始加载热更程序集.");
-    const TypeInfo& entry = m_assembly->GetType("Zulmar.Hotfix.HotfixGameEntry");
+    const TypeInfo& entry = _assembly->GetType("Zulmar.Hotfix.HotfixGameEntry");
     const auto find = [&](std::string_view name) { return entry.FindMethod(name, MethodKind::Static); };
     m_entry = {find("Update"), find("Shutdown"), find("OnApplicationQuit"), find("OnApplicationPause"),
                find("OnApplicationFocus")};

@@ -22,13 +22,13 @@ class HotfixLoaderComponent final : public Framework::Service
 public:
     using FailureCallback = Engine::Delegate<void(const std::string& errorMessage)>;
 
-    /// Loads the module that the package configuration names, calls its Start one frame later, and then `onFinish`.
+    /// Loads the module that the package configuration names, calls its Start one frame later, and then `OnFinish`.
     /// When any of that fails, the error is logged and goes to `onFailure` instead. A run has one module, so a
     /// second call helps only after a failure that left Assembly() null.
-    void LoadHotfixDLL(Engine::Action onFinish, FailureCallback onFailure = nullptr);
+    void LoadHotfixDLL(Engine::Action OnFinish, FailureCallback onFailure = nullptr);
 
     /// Null until the module is loaded. It stays after ShutDown.
-    const Engine::CodeModule* Assembly() const { return m_assembly; }
+    const Engine::CodeModule* Assembly() const { return _assembly; }
 
     /// Calls the module's Shutdown, once, and ends all forwarding. A load in progress is abandoned.
     void ShutDown();
@@ -37,11 +37,11 @@ private:
     /// Each is null while it is not to be forwarded.
     struct EntryMethods
     {
-        const Engine::Method* update = nullptr;
-        const Engine::Method* shutdown = nullptr;
-        const Engine::Method* onApplicationQuit = nullptr;
-        const Engine::Method* onApplicationPause = nullptr;
-        const Engine::Method* onApplicationFocus = nullptr;
+        const Engine::Method* mUpdate = nullptr;
+        const Engine::Method* mShutdown = nullptr;
+        const Engine::Method* mOnApplicationQuit = nullptr;
+        const Engine::Method* mOnApplicationPause = nullptr;
+        const Engine::Method* mOnApplicationFocus = nullptr;
     };
 
     void OnFrame() override;
@@ -54,7 +54,7 @@ private:
     void HandOver();
 
     EntryMethods m_entry;
-    const Engine::CodeModule* m_assembly = nullptr;
+    const Engine::CodeModule* _assembly = nullptr;
     Engine::Action m_OnLoadHotfixDllFinish;
     Engine::RoutineHandle m_loading;
 };

@@ -97,12 +97,12 @@ int UIFormBase::Depth() const
     return m_CachedCanvas->sortingOrder;
 }
 
-void UIFormBase::SetAllCanvasDepth(int depthBeginValue)
+void UIFormBase::SetAllCanvasDepth(int DepthBeginValue)
 {
     const int lowest =
         AllCanvasOriginalDepth.empty() ? std::numeric_limits<int>::max() : std::ranges::min(AllCanvasOriginalDepth);
-    const std::uint32_t offset = static_cast<std::uint32_t>(depthBeginValue) - static_cast<std::uint32_t>(lowest);
-    MinDepth = depthBeginValue;
+    const std::uint32_t offset = static_cast<std::uint32_t>(DepthBeginValue) - static_cast<std::uint32_t>(lowest);
+    MinDepth = DepthBeginValue;
     MaxDepth = std::max({ShiftDepths(AllCanvas, AllCanvasOriginalDepth, offset),
                          ShiftDepths(AllParticleSystemRenderers, AllParticleSystemRenderersOriginalDepth, offset),
                          ShiftDepths(AllSpriteRenderers, AllSpriteRenderersOriginalDepth, offset)});

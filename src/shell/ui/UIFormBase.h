@@ -33,9 +33,9 @@ public:
     /// The sorting order that its own canvas has now.
     int Depth() const;
 
-    /// Puts the lowest canvas at `depthBeginValue`, and all else at its recorded distance from that one. What was
+    /// Puts the lowest canvas at `DepthBeginValue`, and all else at its recorded distance from that one. What was
     /// added since OnInit stays where it is, and what was destroyed is passed over.
-    void SetAllCanvasDepth(int depthBeginValue);
+    void SetAllCanvasDepth(int DepthBeginValue);
 
     int OriginalDepth = 0; ///< Depth() at OnInit.
     int MaxDepth = 0;      ///< The highest order of the last re-basing; OriginalDepth before the first.
