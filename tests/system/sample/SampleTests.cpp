@@ -1,0 +1,69 @@
+#include "engine/base/Error.h"
+#include "engine/ui/Text.h"
+#include "framework/forms/UIService.h"
+#include "shell/hotfix/HotfixLoaderComponent.h"
+#include "support/Paths.h"
+#include "support/Pointer.h"
+#include "support/Screenshot.h"
+#include "support/shell/ShellTest.h"
+
+#include <filesystem>
+
+using namespace Engine;
+using namespace Zulmar;
+
+namespace
+{
+
+class SampleTest : public Testing::ShellTest
+{
+protected:
+    /// Starts the module of the sample's project `name`, without the start-up chain.
+    void Enter(const std::string& name)
+    {
+        std::filesystem::create_directory_symlink(Testing::BuildPath("sample/" + name + "/Assets"), project / "Assets");
+        Testing::SetScreenSize(960, 540);
+        Boot();
+        GameEntry::HotfixLoader->LoadHotfixDLL(nullptr, [](const std::string& message) { throw FatalError(message); });
+        ASSERT_TRUE(StepUntil([] { return GameEntry::IsEnterGame; }));
+        Step();
+    }
+
+    static void Tap(Ref<Text> label) { Testing::Pointer().Tap(label->ScreenPosition()); }
+};
+
+TEST_F(SampleTest, EveryPageOpensDrawsAndLeadsBackWithoutAnError)
+{
+    Enter("project");
+    EXPECT_TRUE(Text::FindShown("Module build 1"));
+    const Ref<Framework::FormGroup> group = GameEntry::UI->FindGroup("Default");
+    const Ref<Framework::Form> home = group->TopForm();
+    const auto items = home->Owner().Find("Panel/Menu")->GetComponentsInChildren<Text>();
+    ASSERT_FALSE(items.empty());
+
+    for (const Ref<Text> item : items)
+        for (int visit = 0; visit < 2; ++visit)
+        {
+            SCOPED_TRACE(item->GetText());
+            Tap(item);
+            ASSERT_TRUE(StepUntil([&] { return group->TopForm() != home || !log.Errors().empty(); }));
+            Step(5);
+            const Ref<SceneObject> header = group->TopForm()->Owner().Find("Header");
+            EXPECT_EQ(header->Find("Title")->GetComponent<Text>()->GetText(), item->GetText());
+            if (visit == 0)
+                Testing::Screenshot();
+
+            Tap(header->Find("Back")->GetComponentInChildren<Text>());
+            ASSERT_EQ(group->TopForm(), home);
+            ASSERT_THAT(log.Errors(), testing::IsEmpty());
+        }
+}
+
+TEST_F(SampleTest, TheUpdateIsVisiblyAnotherBuild)
+{
+    Enter("update");
+    EXPECT_TRUE(Text::FindShown("Module build 2"));
+    EXPECT_GT(Testing::Screenshot().Count(Testing::IsColor(Color{0.45f, 1.0f, 0.7f, 1}, 0.1f)), 100);
+}
+
+} // namespace
