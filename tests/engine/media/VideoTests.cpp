@@ -69,6 +69,16 @@ TEST_F(Videos, ShowTheRightPicturesInTimeAndKeepTheLast)
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
+TEST_F(Videos, ReachTheirTargetTexture)
+{
+    player->output = VideoOutput::Target;
+    player->targetTexture = std::make_shared<RenderTexture>(1280, 720);
+    Start();
+    Texture copy(1280, 720);
+    player->targetTexture->ReadInto(copy);
+    EXPECT_LT(MeanDifference(copy, *StartupAsset<Texture>("Still.png")), 2.5);
+}
+
 TEST_F(Videos, LoopUntilTheyAreDisabled)
 {
     player->loop = true;

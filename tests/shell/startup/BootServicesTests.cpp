@@ -1,8 +1,10 @@
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Scene.h"
 #include "shell/camera/FitCameraController.h"
 #include "shell/core/GameEntry.h"
+#include "shell/sdk/SDKComponent.h"
 #include "shell/startup/IgnoreClickForm.h"
 #include "shell/startup/UpdateResourceForm.h"
 #include "support/Pointer.h"
@@ -67,6 +69,15 @@ TEST_F(BootServices, TheExitDialogQuitsOnlyWhenConfirmedAndNotThroughTheBlocker)
     EXPECT_EQ(blocker->Tag, "Shop");
     TapButton("Btn1");
     EXPECT_FALSE(app->IsRunning());
+}
+
+TEST_F(BootServices, TheBackKeyIsIgnoredOutsideTheLoginProcedure)
+{
+    Boot();
+    GameEntry::SDK->OnSDKLogin("");
+    Input::FeedKey(Key::Back, true);
+    Step();
+    EXPECT_FALSE(GameEntry::StartupForm()->Owner().Find("Dialog")->ActiveSelf());
 }
 
 TEST_F(BootServices, AnAtlasIsLoadedWhenASpriteAsksForIt)

@@ -1,3 +1,4 @@
+#include "engine/media/VideoPlayer.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "shell/core/GameEntry.h"
@@ -90,6 +91,7 @@ TEST_F(StartupScreen, EachStageClosesTheDialogAndSetsTheBar)
     EXPECT_FALSE(form->IsOpen());
     form->CheckVersion();
     EXPECT_TRUE(form->IsOpen());
+    EXPECT_TRUE(StepUntil([this] { return Piece("Video")->GetComponent<VideoPlayer>()->IsPlaying(); }));
 }
 
 TEST_F(StartupScreen, TheVersionLabelJoinsWhatIsKnown)
