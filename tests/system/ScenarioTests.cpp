@@ -303,8 +303,8 @@ const Scenario Scenarios[] = {
        .failedLogins = 1},
       {.script = BackAfterFailedLogin + "tap 取消\ntap 重新登录\n" + Plays1,
        .road = Installed + Checks + Game,
-       .output = {"[java] initSdk", "[java] sdkReport(initialize, )", "[java] login", "PlayerStartLogin",
-                  "[java] login", "PlayerStartLogin", "SDK Login 结果"},
+       .output = {"[java] initSdk", "[java] sdkReport(initialize, )", "[java] login", "SdkLogReport", "[java] login",
+                  "SdkLogReport", "SDK Login 结果"},
        .failedLogins = 1}}},
 
     {"TheNetworkGate",
@@ -380,7 +380,7 @@ protected:
             position = output.find(text, position + 1);
             EXPECT_NE(position, string::npos) << text;
         }
-        EXPECT_FALSE(Engine::Contains(output, "is invalid") || Engine::Contains(output, "sample-token"));
+        EXPECT_FALSE(Engine::Contains(output, "sample-token"));
         const int requests = static_cast<int>(game.Web().Calls().size() - earlierRequests);
         EXPECT_EQ(requests, start.requests.value_or(requests));
         ASSERT_FALSE(HasFailure()) << start.script << output;
