@@ -89,19 +89,19 @@ void CanvasSystem::Raycast(Vector2 screenPoint, const std::function<bool(const R
     std::ranges::sort(system.m_layers, {}, drawingOrder);
 
     // A filter may change the scene, so nothing is held across a call to one.
-    for (std::size_t place = system.m_layers.size(); place-- > 0 && place < system.m_layers.size();)
+    for (std::size_t place = system.m_layers.size(); place > 0 && place <= system.m_layers.size(); --place)
     {
-        const Layer layer = system.m_layers[place];
+        const Layer layer = system.m_layers[place - 1];
         if (!layer.canvas || !TakesPointerAt(*layer.canvas, layer.root->camera, screenPoint))
             continue;
         const Ref<Camera> camera = layer.root->camera;
         const Ray ray = RectUtility::ScreenRay(screenPoint, camera);
         const std::vector<CanvasBatch::Entry>& entries = layer.canvas->m_batch.Entries();
-        for (std::size_t i = entries.size(); i-- > 0 && i < entries.size();)
+        for (std::size_t i = entries.size(); i > 0 && i <= entries.size(); --i)
         {
-            if (!IsOnRay(entries[i], ray))
+            if (!IsOnRay(entries[i - 1], ray))
                 continue;
-            const RaycastHit hit{&entries[i].graphic->Owner(), camera};
+            const RaycastHit hit{&entries[i - 1].graphic->Owner(), camera};
             if (PassesFilters(hit.object, screenPoint, camera) && !take(hit))
                 return;
         }

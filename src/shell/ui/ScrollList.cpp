@@ -59,10 +59,12 @@ void ScrollList::ReBuild()
     ResetChildren();
     mStartPos = StartPosition();
     mTotalCount = LinesInView() + 1;
-    mScrollView->onValueChanged.Clear();
-    mScrollView->onValueChanged.Add({this, &ScrollList::OnValueChanged});
     SetChildCount(childCount);
     BackTop();
+    if (!mScrollView) // A render callback has destroyed it.
+        return;
+    mScrollView->onValueChanged.Clear();
+    mScrollView->onValueChanged.Add({this, &ScrollList::OnValueChanged});
 }
 
 void ScrollList::SetChildCount(int value, bool /*forceRender*/)
