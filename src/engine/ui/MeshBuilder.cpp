@@ -31,15 +31,6 @@ void MeshBuilder::AddQuad(const Rect& area, Color color, const Rect& uv)
     AddTriangle(first + 2, first + 3, first);
 }
 
-std::vector<Vertex> MeshBuilder::VertexStream() const
-{
-    std::vector<Vertex> stream;
-    stream.reserve(indices.size());
-    for (const std::uint32_t index : indices)
-        stream.push_back(vertices.at(index));
-    return stream;
-}
-
 Rect MeshBuilder::Box() const
 {
     if (vertices.empty())

@@ -19,9 +19,6 @@ public:
     /// of `area` take the same corners of `uv`.
     void AddQuad(const Rect& area, Color color, const Rect& uv = {0, 0, 1, 1});
 
-    /// Three vertices for each triangle, so six for a quad.
-    std::vector<Vertex> VertexStream() const;
-
     /// The box around the vertices' x and y.
     Rect Box() const;
 
