@@ -39,8 +39,9 @@ TEST_F(Particles, SimulatingAheadRestartsAndHoldsUntilPlayed)
 
     system->rate = 1e30f;
     system->duration = 0;
+    system->maxParticles = 5;
     system->Simulate(1e9f);
-    EXPECT_EQ(system->Particles().size(), 1000u);
+    EXPECT_EQ(system->Particles().size(), 5u);
 }
 
 TEST_F(Particles, TheyAreCutByTheClipRectangleAndBySpriteMasks)
