@@ -20,6 +20,7 @@ function(zulmar_add_module target)
             # The full protobuf run time aborts when it meets a message file again, as it would after a restart.
             add_custom_command(
                 OUTPUT "${stem}.pb.h" "${stem}.pb.cc"
+                COMMAND "${CMAKE_COMMAND}" -E make_directory "${generated}"
                 COMMAND protobuf::protoc "--proto_path=${folder}" "--cpp_out=lite:${generated}" "${source}"
                 DEPENDS "${source}"
                 VERBATIM)
