@@ -1,4 +1,4 @@
-// Draws the sample's pictures and clips into the project folder that it is run in.
+// Draws the pictures and clips of the sample, and one for the tests. It runs in the project folder.
 
 #include "ClipWriter.h"
 
@@ -45,8 +45,15 @@ float Click(float time)
     return 0.45f * ring(720, 55) + 0.25f * ring(1650, 90) + 0.1f * ring(3100, 200);
 }
 
+/// For the video tests: each frame is a tenth lighter than the last.
+Picture PaintRamp(int frame)
+{
+    return Paint(70, 38, [frame](vec2) { return vec4(vec3(frame / 10.0f), 1); });
+}
+
 void WriteAll()
 {
+    WriteVideo("../../tests/engine/media/Ramp.mp4", 10, PaintRamp);
     WritePicture("Still", PaintLandscape(0));
     WritePicture("Logo", PaintLogo());
     WritePicture("Panel", PaintPanel());

@@ -1,6 +1,5 @@
 #include "engine/io/FileSystem.h"
 #include "engine/media/VideoPlayer.h"
-#include "engine/render/RenderRevision.h"
 #include "support/EngineTest.h"
 #include "support/Paths.h"
 
@@ -15,7 +14,7 @@ template <class T>
 std::shared_ptr<T> StartupAsset(const std::string& name)
 {
     const std::string path = Testing::SourcePath("sample/project/Packaged/UI/Startup/" + name);
-    return std::dynamic_pointer_cast<T>(DecodeAsset(name, ToBytes(ReadTextFile(path))));
+    return std::dynamic_pointer_cast<T>(DecodeAsset(name, ReadFile(path)));
 }
 
 /// Of a spread of their channels, from 0 to 255.
@@ -28,7 +27,6 @@ double MeanDifference(const Texture& a, const Texture& b)
     return sum / count;
 }
 
-/// The clip has 96 frames in 4 seconds, and the still picture is its first.
 class Videos : public Testing::EngineTest
 {
 protected:
@@ -45,53 +43,56 @@ protected:
         ASSERT_TRUE(StepUntil([this] { return player->IsPlaying(); }));
     }
 
+    /// Plays a clip of ten frames, 24 to the second, and answers the first `count` that show, as digits.
+    std::string WatchRamp(std::size_t count)
+    {
+        player->clip->bytes = ReadFile(Testing::SourcePath("tests/engine/media/Ramp.mp4"));
+        Start();
+        std::string shown;
+        const auto watch = [&]
+        {
+            ++steps;
+            const char digit = '0' + std::lround(player->CurrentTexture()->GetPixel(69, 0).g * 10);
+            if (!shown.ends_with(digit))
+                shown += digit;
+            return shown.size() == count || !player->IsPlaying();
+        };
+        EXPECT_TRUE(StepUntil(watch, 1.0f / 240));
+        return shown;
+    }
+
     Ref<VideoPlayer> player = Add<VideoPlayer>();
     int starts = 0;
+    int steps = 0;
     std::vector<std::string> errors;
 };
 
-TEST_F(Videos, ShowTheRightPicturesInTimeAndKeepTheLast)
+TEST_F(Videos, ShowTheirPictureUprightAndInItsColours)
 {
-    const auto still = StartupAsset<Texture>("Still.png");
-    Start();
-    ASSERT_EQ(player->CurrentTexture()->Size(), Vector2(1280, 720));
-    const double first = MeanDifference(*player->CurrentTexture(), *still);
-    EXPECT_LT(first, 2.5);
-
-    Step(50, 0.0005f);
-    EXPECT_EQ(MeanDifference(*player->CurrentTexture(), *still), first);
-
-    int steps = 0;
-    ASSERT_TRUE(StepUntil([&] { return ++steps, !player->IsPlaying(); }, 1.0f / 24));
-    EXPECT_GE(steps, 96);
-    EXPECT_NE(MeanDifference(*player->CurrentTexture(), *still), first);
-    EXPECT_EQ(starts, 1);
-    EXPECT_THAT(errors, testing::IsEmpty());
-}
-
-TEST_F(Videos, ReachTheirTargetTexture)
-{
+    const auto firstFrame = StartupAsset<Texture>("Still.png");
     player->output = VideoOutput::Target;
     player->targetTexture = std::make_shared<RenderTexture>(1280, 720);
     Start();
+    ASSERT_EQ(player->CurrentTexture()->Size(), firstFrame->Size());
+    EXPECT_LT(MeanDifference(*player->CurrentTexture(), *firstFrame), 2.5);
+
     Texture copy(1280, 720);
     player->targetTexture->ReadInto(copy);
-    EXPECT_LT(MeanDifference(copy, *StartupAsset<Texture>("Still.png")), 2.5);
+    EXPECT_LT(MeanDifference(copy, *firstFrame), 2.5);
+}
+
+TEST_F(Videos, ShowEveryFrameForItsTimeAndKeepTheLast)
+{
+    EXPECT_EQ(WatchRamp(11), "0123456789");
+    EXPECT_GE(steps, 100);
+    EXPECT_EQ(starts, 1);
+    EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(Videos, LoopUntilTheyAreDisabled)
 {
     player->loop = true;
-    Start();
-    int changes = 0;
-    std::uint64_t revision = RenderRevision::Current();
-    const auto hasLooped = [&]
-    {
-        changes += std::exchange(revision, RenderRevision::Current()) != RenderRevision::Current();
-        return changes > 100 || !player->IsPlaying();
-    };
-    ASSERT_TRUE(StepUntil(hasLooped, 1.0f / 24));
-    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_EQ(WatchRamp(23), "01234567890123456789012");
     EXPECT_EQ(starts, 1);
 
     player->SetEnabled(false);
@@ -102,7 +103,7 @@ TEST_F(Videos, ABrokenClipIsReportedOnceInALaterStep)
 {
     const Bytes whole = player->clip->bytes;
     Bytes scrambled = whole;
-    std::fill_n(scrambled.begin() + whole.size() / 2, whole.size() / 4, std::byte{0xff});
+    std::fill_n(scrambled.begin() + whole.size() / 8, whole.size() / 4, std::byte{0xff});
 
     for (const Bytes& bytes : {Bytes(), ToBytes("no video"), Bytes(whole.begin(), whole.begin() + 5000), scrambled})
     {
