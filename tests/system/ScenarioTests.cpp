@@ -301,7 +301,7 @@ const Scenario Scenarios[] = {
        .script = BackAfterFailedLogin + Press("确认", "是否退出游戏？"),
        .road = ListUnpack + ForceCheck + "SDKLogin ",
        .failedLogins = 1},
-      {.script = BackAfterFailedLogin + "tap 取消\ntap 重新登录\n" + Plays1,
+      {.script = BackAfterFailedLogin + "tap 取消\ntap Log in again\n" + Plays1,
        .road = Installed + Checks + Game,
        .output = {"[java] initSdk", "[java] sdkReport(initialize, )", "[java] login", "SdkLogReport", "[java] login",
                   "SdkLogReport", "SDK Login 结果"},

@@ -130,6 +130,7 @@ TEST_F(StartupScreen, AnActionMayOpenTheNextDialogAndOnlyTheSecondButtonIsNeverT
     const Action second = [&] { clicks += "2", form->ShowDialog("Third", third, nullptr, "Yes", ""); };
     const Action first = [&] { clicks += "1", form->ShowDialog("Second", third, second, "Yes", "No"); };
     form->ShowReloginButton([&] { clicks += "R"; });
+    EXPECT_EQ(TextOf("Relogin/Text"), "Log in again");
     form->ShowDialog("First", first, nullptr, "Yes", "No");
 
     Tap("Relogin");
