@@ -55,7 +55,7 @@ std::optional<glm::ivec2> GlyphAtlas::Reserve(glm::ivec2 size)
             return std::nullopt;
         row = m_rows.insert(row, {{Border, y}, height});
     }
-    const glm::ivec2 place = row->next;
+    glm::ivec2 place = row->next;
     row->next.x += width;
     return place;
 }
