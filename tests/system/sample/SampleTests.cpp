@@ -59,6 +59,22 @@ TEST_F(SampleTest, EveryPageOpensDrawsAndLeadsBackWithoutAnError)
         }
 }
 
+TEST_F(SampleTest, TheTextPageSwitchesLanguageAndFollowsItsLink)
+{
+    const auto shows = [this](std::string_view text) { return StepUntil([&] { return bool(Text::FindShown(text)); }); };
+    Enter("project");
+    Tap(Text::FindShown("Texts"));
+    ASSERT_TRUE(shows("祖玛尔编年史"));
+    Tap(Text::FindShown("加入玩家群"));
+    ASSERT_TRUE(shows("123456"));
+    for (const auto& [language, title] : {std::pair("繁體中文", "編年史"), std::pair("English", "Chronicles"),
+                                          std::pair("한국어", "연대기"), std::pair("日本語", "年代記")})
+    {
+        Tap(Text::FindShown(language));
+        ASSERT_TRUE(shows(title)) << language;
+    }
+}
+
 TEST_F(SampleTest, TheUpdateIsVisiblyAnotherBuild)
 {
     Enter("update");
