@@ -30,13 +30,13 @@ public:
 
     std::size_t Read(std::uint64_t offset, std::span<std::byte> buffer) override
     {
-        const auto lock = m_owner.Admit(m_path, false);
+        const auto lock = m_owner.Admit(m_path, Access::Look);
         return m_file->Read(offset, buffer);
     }
 
     void Write(std::uint64_t offset, ByteView bytes) override
     {
-        const auto lock = m_owner.Admit(m_path, true);
+        const auto lock = m_owner.Admit(m_path, Access::Fill);
         m_file->Write(offset, bytes);
     }
 
@@ -44,7 +44,7 @@ public:
 
     void Sync() override
     {
-        const auto lock = m_owner.Admit(m_path, true);
+        const auto lock = m_owner.Admit(m_path, Access::Fill);
         *m_synced = ContentOf(*m_file);
     }
 
@@ -82,31 +82,31 @@ bool FaultyFileSystem::HasStruck() const
 
 std::unique_ptr<File> FaultyFileSystem::Open(const std::string& path, OpenMode mode)
 {
-    const auto lock = Admit(path, mode != OpenMode::Read);
+    const auto lock = Admit(path, mode == OpenMode::Read ? Access::Look : Access::Fill);
     return IsInside(path) ? std::make_unique<WatchedFile>(*this, path, mode) : Native().Open(path, mode);
 }
 
 std::optional<FileStatus> FaultyFileSystem::Status(const std::string& path)
 {
-    const auto lock = Admit(path, false);
+    const auto lock = Admit(path, Access::Look);
     return Native().Status(path);
 }
 
 std::vector<FolderEntry> FaultyFileSystem::List(const std::string& folder)
 {
-    const auto lock = Admit(folder, false);
+    const auto lock = Admit(folder, Access::Look);
     return Native().List(folder);
 }
 
 void FaultyFileSystem::CreateFolders(const std::string& folder)
 {
-    const auto lock = Admit(folder, !Native().Status(folder));
+    const auto lock = Admit(folder, Native().Status(folder) ? Access::Look : Access::Fill);
     Native().CreateFolders(folder);
 }
 
 void FaultyFileSystem::Rename(const std::string& from, const std::string& to)
 {
-    const auto lock = Admit(to, true);
+    const auto lock = Admit(to, Access::Fill);
     Native().Rename(from, to);
     if (const auto name = m_names.extract(from))
         m_names[to] = name.mapped();
@@ -114,14 +114,14 @@ void FaultyFileSystem::Rename(const std::string& from, const std::string& to)
 
 void FaultyFileSystem::Remove(const std::string& path)
 {
-    const auto lock = Admit(path, false);
+    const auto lock = Admit(path, Access::Free);
     Native().Remove(path);
     m_names.erase(path);
 }
 
 void FaultyFileSystem::SyncFolder(const std::string& folder)
 {
-    const auto lock = Admit(folder, true);
+    const auto lock = Admit(folder, Access::Fill);
     std::erase_if(m_syncedNames, [&](const auto& name) { return ParentFolder(name.first) == folder; });
     for (const auto& name : m_names)
         if (ParentFolder(name.first) == folder)
@@ -130,7 +130,7 @@ void FaultyFileSystem::SyncFolder(const std::string& folder)
 
 void FaultyFileSystem::SyncVolume(const std::string& folder)
 {
-    const auto lock = Admit(folder, true);
+    const auto lock = Admit(folder, Access::Fill);
     Native().Open(folder, OpenMode::Read); // Throws for a missing folder, as the real one does.
     SyncEverything();
 }
@@ -140,12 +140,17 @@ bool FaultyFileSystem::IsInside(const std::string& path) const
     return path == m_folder || path.starts_with(m_folder + "/");
 }
 
-std::unique_lock<std::mutex> FaultyFileSystem::Admit(const std::string& path, bool needsRoom)
+std::unique_lock<std::mutex> FaultyFileSystem::Admit(const std::string& path, Access access)
 {
     std::unique_lock lock(m_mutex);
-    if (!IsInside(path) || --m_operationsLeft > 0)
+    if (!IsInside(path))
         return lock;
-    if (m_fault == FileFault::FailOnce ? m_operationsLeft == 0 : m_fault != FileFault::FullDisk || needsRoom)
+    if (m_fault == FileFault::FailOnce || access != Access::Look)
+        --m_operationsLeft;
+    if (m_operationsLeft > 0)
+        return lock;
+    if (m_fault == FileFault::FailOnce ? m_operationsLeft == 0
+                                       : m_fault != FileFault::FullDisk || access == Access::Fill)
         throw IoError("Cannot use '" + path +
                       "': " + (m_fault == FileFault::FullDisk ? "No space left on device" : "Input/output error"));
     return lock;

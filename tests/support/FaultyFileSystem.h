@@ -32,7 +32,8 @@ enum class FileFault
 class FaultyFileSystem final : public Engine::FileSystem
 {
 public:
-    /// `operation` counts from 1. What `folder` holds now counts as synced.
+    /// `operation` counts from 1. Reading counts only for FailOnce: any other fault leaves the same state at a read
+    /// as at the next change. What `folder` holds now is taken as synced.
     FaultyFileSystem(std::string folder, FileFault fault, int operation);
 
     /// Leaves the folder as the next start would find it.
@@ -52,13 +53,20 @@ public:
 private:
     class WatchedFile;
 
+    enum class Access
+    {
+        Look,
+        Free,
+        Fill
+    };
+
     /// The synced content of each file, by its path.
     using Names = std::map<std::string, std::shared_ptr<Engine::Bytes>>;
 
     bool IsInside(const std::string& path) const;
 
     /// Counts an operation and throws when it is to fail. The lock is to be held while it runs.
-    [[nodiscard]] std::unique_lock<std::mutex> Admit(const std::string& path, bool needsRoom);
+    [[nodiscard]] std::unique_lock<std::mutex> Admit(const std::string& path, Access access);
     void SyncEverything();
 
     const std::string m_folder;

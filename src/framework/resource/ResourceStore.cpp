@@ -164,7 +164,8 @@ std::vector<std::string> ResourceStore::ListStrays(const ResourceInventory& inst
     for (std::size_t i = 0; i < installed.places.size(); ++i)
     {
         std::string name = scheme.FileName(installed.list->resources[i], false);
-        if (installed.places[i] == ResourcePlace::Staged)
+        // A resource may only seem missing, because its file could not be read just now.
+        if (installed.places[i] == ResourcePlace::Staged || installed.places[i] == ResourcePlace::Missing)
             named.insert(m_folders.Temporary(name));
         if (installed.places[i] != ResourcePlace::Packaged)
             named.insert(std::move(name));

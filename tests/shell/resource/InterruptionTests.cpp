@@ -7,6 +7,7 @@ namespace
 {
 
 using namespace Engine;
+using namespace Framework;
 using namespace Testing;
 
 class InterruptedUpdate : public ResourceTest, public testing::WithParamInterface<FileFault>
@@ -58,11 +59,10 @@ TEST_P(InterruptedUpdate, LeavesOneWholeVersionAndCanBeFinished)
                 Check();
                 EXPECT_THAT(LoadEither(), testing::AnyOf(second, isReportedDone ? second : first));
             }
-            app.reset();
+            ServiceRegistry::Shutdown(ShutdownType::None);
         }
         EXPECT_TRUE(hasStruck || isReportedDone);
 
-        const FaultyFileSystem withoutSyncs(data.Path(), FileFault::FailOnce, INT32_MAX);
         Start();
         EXPECT_EQ(Check().updateCount, 0);
         EXPECT_THAT(LoadEither(), testing::AnyOf(second, isReportedDone ? second : first));
@@ -70,7 +70,34 @@ TEST_P(InterruptedUpdate, LeavesOneWholeVersionAndCanBeFinished)
         EXPECT_EQ(LoadEither(), second);
         EXPECT_THAT(StoredFiles(),
                     testing::ElementsAre("Assets/a.dat", "Assets/b.dat", "Assets/new.dat", "List.dat", "Local.dat"));
-        app.reset();
+    }
+}
+
+TEST_P(InterruptedUpdate, AnUnpackThatReportsSuccessSurvives)
+{
+    usePackaged = false;
+    SetAssets({{"a", "1"}});
+    MakePackage(1);
+
+    bool hasStruck = true;
+    for (int operation = 1; hasStruck && !HasFailure(); ++operation)
+    {
+        SCOPED_TRACE(operation);
+        Start();
+        EmptyFolder(data.Path());
+        bool isReportedDone = false;
+        {
+            const FaultyFileSystem files(data.Path(), GetParam(), operation);
+            isReportedDone = Unpack();
+            hasStruck = files.HasStruck();
+            ServiceRegistry::Shutdown(ShutdownType::None);
+        }
+        EXPECT_TRUE(hasStruck || isReportedDone);
+
+        Start();
+        EXPECT_TRUE(isReportedDone || Unpack());
+        EXPECT_EQ(Check().updateCount, 0);
+        EXPECT_EQ(Load("a"), "1");
     }
 }
 

@@ -10,6 +10,8 @@
 #include "shell/core/Utility.h"
 #include "shell/core/XorStream.h"
 
+#include <unistd.h>
+
 namespace Testing
 {
 
@@ -24,6 +26,9 @@ constexpr std::string_view TestPackageConfig =
     R"({"RemoteVersionListName": "List", "LocalVersionListName": "Local", "DefaultExtension": "dat",
         "TempExtension": "tmp", "ResourceRoot": "Root", "VersionFileName": "Version.txt",
         "AESKey": "0123456789abcdef", "MD5Key": "salt"})";
+
+// An update syncs its whole volume, which on a busy disk would make these tests wait for everybody else's files.
+[[maybe_unused]] const bool s_worksInMemory = access("/dev/shm", W_OK) == 0 && setenv("TMPDIR", "/dev/shm", 1) == 0;
 
 } // namespace
 
@@ -85,7 +90,7 @@ void ResourceTest::Start(ResourceMode mode)
 void ResourceTest::RecordEvents()
 {
     events.clear();
-    const Ref<EventService> service = Add<EventService>();
+    const Engine::Ref<EventService> service = Add<EventService>();
     const auto record = [&]<class Event>(std::string (*describe)(const Event&))
     {
         service->Subscribe(Event::EventId,
@@ -149,25 +154,32 @@ bool ResourceTest::HotUpdate(const std::string& address, const VersionInfo& reco
     return (hasList || UpdateList(record).empty()) && (Check().updateCount == 0 || Update());
 }
 
-std::string ResourceTest::Load(const std::string& name)
+void ResourceTest::StartLoad(const std::string& name, AssetFiles& loaded, AssetFiles& errors)
 {
-    std::optional<std::string> outcome;
-    const auto onLoaded = [&](auto&, const std::shared_ptr<Asset>& asset, float, auto&)
+    const auto onLoaded = [&loaded, name, this](auto&, const std::shared_ptr<Asset>& asset, float, auto&)
     {
-        outcome = AsText(dynamic_cast<TextAsset&>(*asset).bytes);
+        loaded[name] = AsText(dynamic_cast<TextAsset&>(*asset).bytes);
         resources->UnloadAsset(asset);
     };
-    resources->LoadAsset("Assets/" + name, {onLoaded, [&](auto&, auto, auto& error, auto&) { outcome = "!" + error; }});
-    EXPECT_TRUE(StepUntil([&] { return outcome.has_value(); }));
-    return outcome.value();
+    const auto onFailed = [&errors, name](auto&, auto, auto& error, auto&) { errors[name] = error; };
+    resources->LoadAsset("Assets/" + name, {onLoaded, onFailed});
+}
+
+std::string ResourceTest::Load(const std::string& name)
+{
+    AssetFiles outcome;
+    StartLoad(name, outcome, outcome);
+    EXPECT_TRUE(StepUntil([&] { return !outcome.empty(); }));
+    return outcome[name];
 }
 
 AssetFiles ResourceTest::LoadAll(const AssetFiles& wanted)
 {
     AssetFiles loaded;
+    AssetFiles errors;
     for (const auto& [name, content] : wanted)
-        if (std::string found = Load(name); found == content || !found.starts_with('!'))
-            loaded[name] = std::move(found);
+        StartLoad(name, loaded, errors);
+    EXPECT_TRUE(StepUntil([&] { return loaded.size() + errors.size() == wanted.size(); }));
     return loaded;
 }
 

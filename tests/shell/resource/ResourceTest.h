@@ -42,7 +42,7 @@ protected:
     bool Unpack();
     bool HotUpdate(const std::string& address, const Zulmar::VersionInfo& record);
 
-    /// The asset's content; or '!' and the error.
+    /// The asset's content, or the error.
     std::string Load(const std::string& name);
 
     /// Those of `wanted` that can be loaded.
@@ -68,6 +68,7 @@ protected:
 
 private:
     void RecordEvents();
+    void StartLoad(const std::string& name, AssetFiles& loaded, AssetFiles& errors);
 
     bool m_isUpdating = false;
 };
