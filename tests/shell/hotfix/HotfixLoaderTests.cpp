@@ -138,6 +138,9 @@ TEST_F(HotfixLoaderTest, ForwardingUpdateAllocatesNothing)
     Scene::RunFrame();
     EXPECT_EQ(allocations.Count(), 0);
     EXPECT_EQ(GameEntry::Channel, 1);
+
+    SceneObject::Create("Control");
+    EXPECT_GT(allocations.Count(), 0);
 }
 
 } // namespace
