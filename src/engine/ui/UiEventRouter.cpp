@@ -17,21 +17,6 @@ namespace
 
 std::vector<UiEventRouter*> s_enabledRouters;
 
-RaycastHit TopmostAt(Vector2 screenPoint)
-{
-    RaycastHit topmost;
-    CanvasSystem::Raycast(screenPoint,
-                          [&](const RaycastHit& hit)
-                          {
-                              topmost = hit;
-                              return false;
-                          });
-    if (topmost.object)
-        return topmost;
-    const std::vector<RaycastHit> inScene = SceneRaycaster::RaycastAll(screenPoint);
-    return inScene.empty() ? RaycastHit() : inScene.front();
-}
-
 } // namespace
 
 ENGINE_REGISTER_TYPE(UiEventRouter);
@@ -67,6 +52,21 @@ std::vector<RaycastHit> UiEventRouter::RaycastAll(Vector2 screenPoint) const
                           });
     std::ranges::copy(SceneRaycaster::RaycastAll(screenPoint), std::back_inserter(hits));
     return hits;
+}
+
+RaycastHit UiEventRouter::TopmostAt(Vector2 screenPoint)
+{
+    RaycastHit topmost;
+    CanvasSystem::Raycast(screenPoint,
+                          [&](const RaycastHit& hit)
+                          {
+                              topmost = hit;
+                              return false;
+                          });
+    if (topmost.object)
+        return topmost;
+    const std::vector<RaycastHit> inScene = SceneRaycaster::RaycastAll(screenPoint);
+    return inScene.empty() ? RaycastHit() : inScene.front();
 }
 
 bool UiEventRouter::IsPointerOverObject(int pointerId) const

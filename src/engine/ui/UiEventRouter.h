@@ -28,6 +28,9 @@ public:
     /// Every target at a screen point, the one on top first: graphics, then the scene's.
     std::vector<RaycastHit> RaycastAll(Vector2 screenPoint) const;
 
+    /// The first of those, found without making the list.
+    static RaycastHit TopmostAt(Vector2 screenPoint);
+
     /// Whether this finger, or the mouse, was over a target when the frame's input was routed.
     bool IsPointerOverObject(int pointerId = PointerEvent::MouseId) const;
 
