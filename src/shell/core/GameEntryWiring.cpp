@@ -19,6 +19,7 @@
 #include "framework/web/WebRequestService.h"
 #include "shell/assets/DynamicSpriteLoaderComponent.h"
 #include "shell/assets/InstancePoolComponent.h"
+#include "shell/camera/SceneCameraController.h"
 #include "shell/core/GameEntry.h"
 #include "shell/core/PlatformComponent.h"
 #include "shell/core/UpdateBeatComponent.h"
@@ -83,6 +84,7 @@ void GameEntry::InitCustomComponents() const
     Fetch(SDK);
     FetchFromObject(UICamera, "UICamera");
     Fetch(DynamicSpriteLoader);
+    FetchFromObject(CameraController, "CameraController");
 
     DataLoadType = Application::Current().IsEditor() ? loadType : ZLLoadType::Bytes;
     CurOrientation = Device::Current().orientation;

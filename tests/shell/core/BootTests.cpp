@@ -107,6 +107,7 @@ TEST_F(Booting, WhatStartUpCannotDoWithoutIsFatalAndNamed)
         {"BuildConfig/Android/ipConfig.json", "6200", "\"6200\"", "ipConfig: ipConfig[0].port"},
         {"Boot.scene", R"("type":"GameEntry")", R"("type":"GameEntry","serverSelectIndex":2)", "server index 2"},
         {"Boot.scene", "\"UICamera\"", "\"Renamed\"", "\"UICamera\""},
+        {"Boot.scene", "\"CameraController\"", "\"Renamed\"", "\"CameraController\""},
         {"Boot.scene", "EventService", "EvantService", "Boot.scene: objects[0].children["},
     };
     for (const auto& [file, from, to, complaint] : cases)
