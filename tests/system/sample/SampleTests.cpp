@@ -1,7 +1,10 @@
 #include "engine/base/Error.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "framework/forms/UIService.h"
 #include "shell/hotfix/HotfixLoaderComponent.h"
+#include "support/Near.h"
 #include "support/Paths.h"
 #include "support/Pointer.h"
 #include "support/Screenshot.h"
@@ -73,6 +76,40 @@ TEST_F(SampleTest, TheTextPageSwitchesLanguageAndFollowsItsLink)
         Tap(Text::FindShown(language));
         ASSERT_TRUE(shows(title)) << language;
     }
+}
+
+TEST_F(SampleTest, ThePvePageFliesInAndThenFollowsTheFinger)
+{
+    Enter("project");
+    Tap(Text::FindShown("PVE camera"));
+    ASSERT_TRUE(StepUntil([] { return bool(Text::FindShown("Recentre")); }));
+    Step();
+    EXPECT_GT(Testing::Screenshot().Count(Testing::IsColor("#c77dff")), 300) << "the portals";
+
+    const Transform& eye = GameEntry::MainCamera()->GetTransform();
+    Testing::Pointer().Drag({600, 300}, {400, 300});
+    Tap(Text::FindShown("Shake"));
+    StepSeconds(1);
+    EXPECT_TRUE(Testing::Near(eye.Position(), {2, 16, -14}));
+    Tap(Text::FindShown("Recentre"));
+    StepSeconds(1);
+    EXPECT_TRUE(Testing::Near(eye.Position(), {0, 16, -14}));
+}
+
+TEST_F(SampleTest, ThePvpPagePlaysItsAttackAndTurnsItsHero)
+{
+    Enter("project");
+    Tap(Text::FindShown("PVP camera"));
+    ASSERT_TRUE(StepUntil([] { return bool(Text::FindShown("Attack")); }));
+    StepSeconds(2.5f);
+    Testing::Pointer().Drag({600, 300}, {400, 300});
+    EXPECT_TRUE(Testing::Near(Scene::Find("Red")->GetTransform().EulerAngles(), {0, 190, 0}));
+    const auto beamColor = Testing::IsColor("#ffb77f", 0.05f);
+    const int withoutBeam = Testing::Screenshot().Count(beamColor, {0, 100, 960, 360});
+
+    Tap(Text::FindShown("Attack"));
+    StepSeconds(2);
+    EXPECT_GT(Testing::Screenshot().Count(beamColor, {0, 100, 960, 360}), withoutBeam + 200);
 }
 
 TEST_F(SampleTest, TheUpdateIsVisiblyAnotherBuild)
