@@ -42,7 +42,10 @@ void Beam::Dispose()
 
 void Beam::DeclareFields(Fields& fields)
 {
-    fields.Add("startPartcle", startPartcle).Add("endPartcle", endPartcle).Add("startPos", startPos).Add("endPos", endPos);
+    fields.Add("startPartcle", startPartcle)
+        .Add("endPartcle", endPartcle)
+        .Add("startPos", startPos)
+        .Add("endPos", endPos);
 }
 
 void Beam::OnWake()

@@ -94,8 +94,8 @@ std::vector<int> SortTools::GetSortIndexs()
 
 int SortTools::SortHeroListByFightValue(const SortData& a, const SortData& b)
 {
-    return FirstDeciding(
-        {StrongerFirst(a, b), LargerFirst(a.level, b.level), LargerFirst(a.star, b.star), SmallerFirst(a.time, b.time)});
+    return FirstDeciding({StrongerFirst(a, b), LargerFirst(a.level, b.level), LargerFirst(a.star, b.star),
+                          SmallerFirst(a.time, b.time)});
 }
 
 int SortTools::SortHeroListByLevel(const SortData& a, const SortData& b)

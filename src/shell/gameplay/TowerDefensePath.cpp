@@ -45,7 +45,9 @@ void TowerDefensePath::RefreshPathBeizer()
 void TowerDefensePath::DeclareFields(Fields& fields)
 {
     fields.Add("points", points).Add("pathColor", pathColor).Add("type", type).Add("state", state);
-    fields.Add("portalStartIndex", portalStartIndex).Add("portalEndIndex", portalEndIndex).Add("portalTime", portalTime);
+    fields.Add("portalStartIndex", portalStartIndex)
+        .Add("portalEndIndex", portalEndIndex)
+        .Add("portalTime", portalTime);
 }
 
 const TowerDefensePathBeizer& TowerDefensePath::Beizer()

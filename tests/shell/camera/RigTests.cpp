@@ -24,7 +24,8 @@ TEST_F(Rigs, APveStateBlendsInItsDurationOrFliesItsPathInItsOwnTime)
     {
         EXPECT_EQ(rig->SkipAnimation(), 2);
         Step(1, 0.25f);
-        EXPECT_TRUE(Near(controller->GetTransform().EulerAngles(), {1, 10, 1})) << "two keys: read at twice the fraction";
+        EXPECT_TRUE(Near(controller->GetTransform().EulerAngles(), {1, 10, 1}))
+            << "two keys: read at twice the fraction";
         Step(3, 0.25f);
         EXPECT_TRUE(Near(Shown(), {10, 0, 0}));
         Step(5, 0.3f);
@@ -107,9 +108,12 @@ TEST_F(Rigs, ThePvpQueueAndItsBlendsKeepFollowingTheGameSpeed)
     EXPECT_FALSE(rig->ActiveVirtualCamera());
     Step();
 
-    const auto queue = std::make_shared<SceneCameraPVPControls::Queue>(SceneCameraPVPControls::Queue{
-        {Shot::CenterFar, BlendStyle::Linear, 1}, {Shot::Red, BlendStyle::Linear, 1}, {Shot::Stay, BlendStyle::Cut, 99},
-        {Shot::Blue, BlendStyle::Cut, 0}, {Shot::CenterNear, BlendStyle::Cut, -1}});
+    const auto queue = std::make_shared<SceneCameraPVPControls::Queue>(
+        SceneCameraPVPControls::Queue{{Shot::CenterFar, BlendStyle::Linear, 1},
+                                      {Shot::Red, BlendStyle::Linear, 1},
+                                      {Shot::Stay, BlendStyle::Cut, 99},
+                                      {Shot::Blue, BlendStyle::Cut, 0},
+                                      {Shot::CenterNear, BlendStyle::Cut, -1}});
     rig->SetGameSpeed(2);
     rig->SwitchVirtualCameraQueue(queue);
     Step(3, 0.125f);

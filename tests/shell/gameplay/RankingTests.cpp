@@ -19,13 +19,20 @@ using enum SortTools::HeroSiftType;
 TEST(HeroSorting, EachFilterFallsBackThroughItsKeys)
 {
     // Fight value, level, star, time and template.
-    const SortTools::SortData heroes[] = {{0, 100, 5, 3, 40, 1},       {0, 100, 5, 3, 30, 1}, {0, 100, 5, 4, 50, 1},
-                                          {0, 100, 6, 1, INT_MAX, 1},  {0, 90, 5, 3, 60, 2},
-                                          {0, INT64_MAX, 1, 3, 20, 1}, {0, INT64_MIN, INT_MIN, 9, INT_MIN, 1}};
+    const SortTools::SortData heroes[] = {{0, 100, 5, 3, 40, 1},
+                                          {0, 100, 5, 3, 30, 1},
+                                          {0, 100, 5, 4, 50, 1},
+                                          {0, 100, 6, 1, INT_MAX, 1},
+                                          {0, 90, 5, 3, 60, 2},
+                                          {0, INT64_MAX, 1, 3, 20, 1},
+                                          {0, INT64_MIN, INT_MIN, 9, INT_MIN, 1}};
     const std::pair<SortTools::HeroSiftType, std::vector<int>> cases[] = {
-        {FightValue, {5, 3, 2, 1, 0, 4, 6}}, {Level, {3, 2, 1, 0, 4, 5, 6}},
-        {Level2, {6, 5, 4, 0, 1, 2, 3}},     {Star, {6, 2, 5, 1, 0, 4, 3}},
-        {GetTime, {6, 5, 1, 0, 2, 4, 3}},    {RisingStar, {6, 2, 4, 1, 0, 5, 3}},
+        {FightValue, {5, 3, 2, 1, 0, 4, 6}},
+        {Level, {3, 2, 1, 0, 4, 5, 6}},
+        {Level2, {6, 5, 4, 0, 1, 2, 3}},
+        {Star, {6, 2, 5, 1, 0, 4, 3}},
+        {GetTime, {6, 5, 1, 0, 2, 4, 3}},
+        {RisingStar, {6, 2, 4, 1, 0, 5, 3}},
         {SortTools::HeroSiftType{-1}, {0, 1, 2, 3, 4, 5, 6}}};
     for (const auto& [type, order] : cases)
     {

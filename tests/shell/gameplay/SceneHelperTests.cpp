@@ -15,8 +15,8 @@ namespace
 {
 
 using namespace Engine;
-using Testing::Near;
 using testing::ElementsAre;
+using Testing::Near;
 
 class SceneHelpers : public Testing::UiTest
 {
