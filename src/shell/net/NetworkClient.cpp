@@ -36,7 +36,7 @@ std::optional<asio::ip::address> FindAddress(const std::string& ip)
         return std::nullopt;
     }
     std::error_code error;
-    const asio::ip::address numeric = asio::ip::make_address(ip, error);
+    asio::ip::address numeric = asio::ip::make_address(ip, error);
     if (!error)
         return numeric;
     if (error != asio::error::invalid_argument)
@@ -51,6 +51,20 @@ std::optional<asio::ip::address> FindAddress(const std::string& ip)
         return std::nullopt;
     }
     return found.begin()->endpoint().address();
+}
+
+// The connection works with smaller buffers too.
+void EnlargeBuffers(tcp::socket& socket)
+{
+    std::error_code ignored;
+    std::ignore = socket.set_option(tcp::socket::receive_buffer_size(SocketBufferSize), ignored);
+    std::ignore = socket.set_option(tcp::socket::send_buffer_size(SocketBufferSize), ignored);
+}
+
+void CloseQuietly(tcp::socket& socket)
+{
+    std::error_code ignored;
+    std::ignore = socket.close(ignored);
 }
 
 void LogStatus(EConnectStatus status)
@@ -180,10 +194,9 @@ void NetworkClient::OnConnect(const ConnectionPtr& connection, std::error_code e
     if (connection != m_connection)
         return;
 
-    std::error_code ignored;
     if (error)
     {
-        connection->socket.close(ignored);
+        CloseQuietly(connection->socket);
         lock.unlock();
         const EConnectStatus status = FailureStatus();
         Raise(status, std::move(listLock));
@@ -192,8 +205,7 @@ void NetworkClient::OnConnect(const ConnectionPtr& connection, std::error_code e
         return;
     }
 
-    connection->socket.set_option(tcp::socket::receive_buffer_size(SocketBufferSize), ignored);
-    connection->socket.set_option(tcp::socket::send_buffer_size(SocketBufferSize), ignored);
+    EnlargeBuffers(connection->socket);
     connection->isConnected = true;
     BeginRead();
     lock.unlock();
@@ -266,9 +278,8 @@ void NetworkClient::BeginWrite()
 // Once the socket is closed, no read of it writes into the cutter any more.
 void NetworkClient::DropConnection()
 {
-    std::error_code ignored;
     if (const ConnectionPtr connection = std::move(m_connection))
-        connection->socket.close(ignored);
+        CloseQuietly(connection->socket);
     m_cutter.Reset();
 }
 

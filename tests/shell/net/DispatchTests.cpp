@@ -91,6 +91,7 @@ TEST_F(DispatchTest, NothingOutlivesARestart)
     Step();
     EXPECT_EQ(peer.Receive(1), "");
 
+    Zulmar::GameEntry::ShowAllLog = true;
     network = Add<NetworkComponent>();
     Queue(7, "for the old listener");
     Step();

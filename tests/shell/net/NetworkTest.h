@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/core/GameEntry.h"
 #include "shell/net/NetworkComponent.h"
 #include "support/EngineTest.h"
 #include "support/TcpPeer.h"
@@ -36,6 +37,7 @@ class NetworkTest : public EngineTest
 protected:
     NetworkTest()
     {
+        Zulmar::GameEntry::ShowAllLog = true;
         server.Listen();
         NetworkComponent::AddListener(7, [this](const MessageRecvData& record)
                                       { bodies.emplace_back(Engine::AsText(record.Data)); });
