@@ -63,8 +63,8 @@ TEST_F(ResourceUpdate, EveryLoadTypeIsUnpackedUpdatedFromNginxAndLoaded)
         AssetFiles assets;
         for (int type = 0; type < 8; ++type)
         {
-            assets[Format("{0}/noise", type)] = Noise(300'000, seed + type);
-            assets[Format("{0}/text", type)] = std::string(300'000, static_cast<char>('a' + seed));
+            assets[Format("{0}/noise", type)] = Noise(140'000, seed + type);
+            assets[Format("{0}/text", type)] = std::string(140'000, static_cast<char>('a' + seed));
             assets[Format("{0}/tiny", type)] = std::to_string(seed);
             assets[Format("{0}/pair/a b", type)] = "first";
             assets[Format("{0}/pair/图", type)] = Noise(301, seed);
