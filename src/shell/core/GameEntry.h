@@ -3,6 +3,7 @@
 #include "engine/base/Delegate.h"
 #include "engine/base/Device.h"
 #include "framework/core/Service.h"
+#include "framework/resource/ResourceLoadType.h"
 #include "shell/core/Records.h"
 
 #include <atomic>
@@ -52,17 +53,7 @@ class NetworkComponent;
 }
 
 /// How the package's resources are stored.
-enum class LoadResourceType : std::uint8_t
-{
-    LoadFromFile,
-    LoadFromMemory,
-    LoadFromMemoryAndQuickDecrypt,
-    LoadFromMemoryAndDecrypt,
-    LoadFromBinary,
-    LoadFromBinaryAndQuickDecrypt,
-    LoadFromBinaryAndDecrypt,
-    LoadFromStream
-};
+using LoadResourceType = Framework::ResourceLoadType;
 
 /// The form that data tables are loaded in.
 enum class ZLLoadType
