@@ -22,8 +22,9 @@ struct Start
 {
     std::function<void(Deployment& game)> prepare = [](Deployment&) {};
     string script;
-    string road;                ///< The procedures after the splash, as RoadOf names them.
-    std::vector<string> output; ///< What the output holds, in this order.
+    string road;                    ///< The procedures after the splash, as RoadOf names them.
+    std::vector<string> output;     ///< What the output holds, in this order.
+    string absent = "sample-token"; ///< What it must not hold: unless given, the secret of the SDK's login.
     std::optional<int> requests;
     string network = "wifi";
     int failedLogins = 0;
@@ -166,7 +167,10 @@ const Scenario Scenarios[] = {
        .requests = 3},
       {.script = "tap Repair\n" + Plays2,
        .road = Installed + Checks + Game + Splash + Installed + Checks + "CheckResources " + Game,
-       .requests = 2}}},
+       .requests = 2},
+      {.prepare = [](Deployment& game) { game.Damage(game.FindFile(game.data, "RemoteVersionList")); },
+       .script = "wait text Found a1 b c1\ntap Repair\n" + Plays2,
+       .road = Installed + Checks + Game + Splash + Installed + Checks + "UpdateVersion CheckResources " + Game}}},
 
     {"AHotUpdateWithNothingToDownloadIsRecorded",
      {{.prepare =
@@ -285,7 +289,7 @@ const Scenario Scenarios[] = {
     {"ForcedUpdate",
      {{.prepare = Install(1, R"({"ResourceType": 7, "Channel": 1})", Announcing(NewApplication)),
        .script = Press("Quit", NewVersion),
-       .road = FullUnpack + "CheckVersion ForceToUpdate "},
+       .road = FullUnpack + "CheckVersion ForceToUpdate ", .absent = "Opening"},
       {.script = "wait text 1.0.0.1\n" + Press("OK", NewVersion),
        .road = Installed + ForceCheck + "ForceToUpdate ",
        .output = {"_version.php?platform=Android", "Opening " + NewApplicationUrl}}}},
@@ -294,7 +298,7 @@ const Scenario Scenarios[] = {
      {{.prepare = Install(1, R"({"UseSdk": true, "Channel": 1})", Announcing(NewApplication)),
        .script = Press("OK", NewVersion),
        .road = ListUnpack + ForceCheck + "ForceToUpdate ",
-       .output = {"[java] updateGameToTap(" + NewApplicationUrl + ")"}}}},
+       .output = {"[java] updateGameToTap(" + NewApplicationUrl + ")"}, .absent = "Opening"}}},
 
     {"AFailedLogin",
      {{.prepare = Install(1, R"({"UseSdk": true})"),
@@ -380,7 +384,7 @@ protected:
             position = output.find(text, position + 1);
             EXPECT_NE(position, string::npos) << text;
         }
-        EXPECT_FALSE(Engine::Contains(output, "sample-token"));
+        EXPECT_FALSE(Engine::Contains(output, start.absent));
         const int requests = static_cast<int>(game.Web().Calls().size() - earlierRequests);
         EXPECT_EQ(requests, start.requests.value_or(requests));
         ASSERT_FALSE(HasFailure()) << start.script << output;

@@ -24,6 +24,18 @@ int CompareLocalGameVersion(const BuildInfoBackground& info)
     return ProcedureTools::CompareVersion(GameEntry::LocalVersionInfo.GameVersion, info.CurrentVersion);
 }
 
+// A repair that finds the version list itself lost has nothing to check by, and takes the same version afresh.
+bool IsHotUpdateDue(const BuildInfoBackground& info)
+{
+    const std::int32_t local = GameEntry::LocalVersionInfo.InternalResourceVersion;
+    const std::int32_t remote = VersionServer::ResourceVersionOf(info);
+    if (CompareLocalGameVersion(info) != 0 || local > remote)
+        return false;
+    return local < remote ||
+           (ProcedureTools::DoneRepare && !info.UpdateUrl.empty() &&
+            GameEntry::Resource->CheckVersionList(local) == Framework::CheckVersionListResult::NeedUpdate);
+}
+
 void LogDueUpdate(std::string_view pattern, const BuildInfoBackground& info)
 {
     const VersionInfo& local = GameEntry::LocalVersionInfo;
@@ -69,8 +81,7 @@ bool VersionCheckProcedure::AcceptBuildInfo(const BuildInfoBackground& info)
 void VersionCheckProcedure::DecideHotUpdate()
 {
     const BuildInfoBackground& info = GameEntry::BackgroundBuildInfo.value();
-    if (CompareLocalGameVersion(info) == 0 &&
-        GameEntry::LocalVersionInfo.InternalResourceVersion < VersionServer::ResourceVersionOf(info))
+    if (IsHotUpdateDue(info))
     {
         RequestRemoteRecord();
         LogDueUpdate("[CheckVersion] 热更 当前版本：{0}({1}) 最新版本：{2}({3})", info);
