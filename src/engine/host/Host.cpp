@@ -33,11 +33,14 @@ class FramePacer
 public:
     explicit FramePacer(bool isFast) : m_isFast(isFast) {}
 
-    /// A late frame is not made up for.
+    /// A late frame is not made up for. The first second is hurried: a game starts as a chain of short waits, of which
+    /// each would last a whole frame.
     void WaitForNextFrame()
     {
-        m_due =
-            std::max(m_due + std::chrono::nanoseconds(std::chrono::seconds(1)) / (m_isFast ? 1000 : 60), Clock::now());
+        using namespace std::chrono_literals;
+        const Clock::time_point now = Clock::now();
+        const bool isHurried = m_isFast || now - m_start < 1s;
+        m_due = std::max(m_due + Clock::duration(1s) / (isHurried ? 1000 : 60), now);
         std::this_thread::sleep_until(m_due);
     }
 
@@ -54,8 +57,9 @@ private:
     using Clock = std::chrono::steady_clock;
 
     bool m_isFast;
-    Clock::time_point m_due = Clock::now();
-    Clock::time_point m_last = m_due;
+    Clock::time_point m_start = Clock::now();
+    Clock::time_point m_due = m_start;
+    Clock::time_point m_last = m_start;
 };
 
 void RunFrames(Application& application, Window* window, InputScript* script, FramePacer pacer)
