@@ -169,8 +169,9 @@ const Scenario Scenarios[] = {
        .road = Installed + Checks + Game + Splash + Installed + Checks + "CheckResources " + Game,
        .requests = 2},
       {.prepare = [](Deployment& game) { game.Damage(game.FindFile(game.data, "RemoteVersionList")); },
-       .script = "wait text Found a1 b c1\ntap Repair\n" + Plays2,
-       .road = Installed + Checks + Game + Splash + Installed + Checks + "UpdateVersion CheckResources " + Game}}},
+       .script = Plays2,
+       .road = Installed + Checks + "UpdateVersion CheckResources " + Game,
+       .requests = 3}}},
 
     {"AHotUpdateWithNothingToDownloadIsRecorded",
      {{.prepare =
@@ -250,6 +251,12 @@ const Scenario Scenarios[] = {
        .road = Installed + Checks + "Preload "},
       {.script = Retry + Plays1,
        .road = Installed + Checks + "Preload " + Splash + Installed + Checks + Fetch + Game}}},
+
+    {"ARepairRefillsAnEmptiedFolder",
+     {{.prepare = Install(1, FullUnpackType), .script = Plays1, .road = FullUnpack + "CheckVersion " + Game},
+      {.prepare = [](Deployment& game) { Engine::EmptyFolder(game.data + "/Resources"); },
+       .script = Retry + Plays1,
+       .road = Installed + Checks + "Preload " + Splash + Installed + Checks + HotUpdate + Game}}},
 
     {"NothingToUnpack",
      {{.prepare =

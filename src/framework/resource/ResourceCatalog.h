@@ -22,6 +22,7 @@ public:
     /// The reader refuses bytes that are not those of the signed list. Throws Error.
     AssetReader Open(const std::string& assetName);
 
+    std::int32_t Version() const { return m_inventory.list->internalResourceVersion; }
     bool HasSameListAs(const ResourceCatalog& other) const;
 
 private:

@@ -95,6 +95,11 @@ int ResourceService::ReferenceCount(const std::string& assetName) const
     return m_assets->ReferenceCount(assetName);
 }
 
+std::optional<std::int32_t> ResourceService::LoadableVersion() const
+{
+    return m_catalog ? std::optional(m_catalog->Version()) : std::nullopt;
+}
+
 void ResourceService::InitResources(Action onComplete)
 {
     if (ResourceUpdater* updater = UpdaterFor(ResourceMode::Package))

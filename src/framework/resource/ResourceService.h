@@ -4,6 +4,8 @@
 #include "framework/core/Service.h"
 #include "framework/resource/ResourceCallbacks.h"
 
+#include <optional>
+
 namespace Framework
 {
 
@@ -84,6 +86,9 @@ public:
 
     /// The successful loads of `assetName` that have not been given back.
     int ReferenceCount(const std::string& assetName) const;
+
+    /// The resource version that loads are served from. Nothing until resources can be loaded, and in editor mode.
+    std::optional<std::int32_t> LoadableVersion() const;
 
     /// Package mode: reads the packaged list. A missing or damaged one is a FatalError.
     void InitResources(Engine::Action onComplete);

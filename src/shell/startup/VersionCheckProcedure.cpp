@@ -82,10 +82,7 @@ void VersionCheckProcedure::DecideHotUpdate()
 {
     const BuildInfoBackground& info = GameEntry::BackgroundBuildInfo.value();
     if (IsHotUpdateDue(info))
-    {
-        RequestRemoteRecord();
-        LogDueUpdate("[CheckVersion] 热更 当前版本：{0}({1}) 最新版本：{2}({3})", info);
-    }
+        StartHotUpdate();
     else if (ProcedureTools::DoneRepare)
     {
         if (!info.UpdateUrl.empty())
@@ -94,6 +91,12 @@ void VersionCheckProcedure::DecideHotUpdate()
     }
     else
         CheckInstalledResources();
+}
+
+void VersionCheckProcedure::StartHotUpdate()
+{
+    RequestRemoteRecord();
+    LogDueUpdate("[CheckVersion] 热更 当前版本：{0}({1}) 最新版本：{2}({3})", GameEntry::BackgroundBuildInfo.value());
 }
 
 void VersionCheckProcedure::RequestRemoteRecord()
@@ -135,9 +138,16 @@ void VersionCheckProcedure::CheckInstalledResources()
     GameEntry::Resource->CheckResources({this, &VersionCheckProcedure::OnCheckResourcesComplete});
 }
 
+// The version file lags when a run ended between installing an update and recording it, and is ahead when the stored
+// list is lost and the package's stands in. The next hot update rewrites it; until then it is corrected in memory.
 void VersionCheckProcedure::OnCheckResourcesComplete(const Framework::ResourceCheckResult&)
 {
-    ChangeOnNextUpdate<ProcedurePreload>();
+    std::int32_t& recorded = GameEntry::LocalVersionInfo.InternalResourceVersion;
+    recorded = GameEntry::Resource->LoadableVersion().value_or(recorded);
+    if (!GameEntry::IsVerify && IsHotUpdateDue(GameEntry::BackgroundBuildInfo.value()))
+        StartHotUpdate();
+    else
+        ChangeOnNextUpdate<ProcedurePreload>();
 }
 
 } // namespace Zulmar

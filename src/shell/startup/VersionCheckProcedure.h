@@ -38,11 +38,13 @@ protected:
     void OnRemoteRecord(const std::string& address, std::string_view text);
     void ShowRemoteRecordFailure(const std::string& address);
 
-    /// Makes the installed resources loadable. The preload follows, whatever the check counts.
+    /// Makes the installed resources loadable. The preload follows, whatever the check counts, unless they turn out
+    /// to be older than the local record said and so make a hot update due.
     void CheckInstalledResources();
     virtual void OnCheckResourcesComplete(const Framework::ResourceCheckResult& result);
 
 private:
+    void StartHotUpdate();
     void RequestRemoteRecord();
 
     LogLines m_lines;
