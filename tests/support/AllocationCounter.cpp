@@ -1,5 +1,7 @@
 #include "support/AllocationCounter.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <new>
 
@@ -18,6 +20,8 @@ thread_local std::int64_t s_allocationsOnThread = 0;
 #endif
 
 #ifdef SANITIZER_ALLOCATES
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
 extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t)
 {
     ++s_allocationsOnThread;
@@ -50,6 +54,16 @@ AllocationCounter::AllocationCounter() : m_before(s_allocationsOnThread) {}
 std::int64_t AllocationCounter::Count() const
 {
     return s_allocationsOnThread - m_before;
+}
+
+std::int64_t HeapInUse()
+{
+#ifdef SANITIZER_ALLOCATES
+    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+#endif
 }
 
 } // namespace Testing

@@ -17,4 +17,7 @@ private:
     std::int64_t m_before;
 };
 
+/// The bytes that all threads hold of the heap.
+std::int64_t HeapInUse();
+
 } // namespace Testing

@@ -2,6 +2,8 @@
 
 #include "engine/base/Error.h"
 
+#include <climits>
+
 namespace Testing
 {
 
@@ -78,6 +80,12 @@ bool FaultyFileSystem::HasStruck() const
 {
     const std::lock_guard lock(m_mutex);
     return m_operationsLeft <= 0;
+}
+
+void FaultyFileSystem::Relent()
+{
+    const std::lock_guard lock(m_mutex);
+    m_operationsLeft = INT_MAX;
 }
 
 std::unique_ptr<File> FaultyFileSystem::Open(const std::string& path, OpenMode mode)

@@ -41,6 +41,9 @@ public:
 
     bool HasStruck() const;
 
+    /// Lets every operation succeed from now on, as when room has been made on a full disk.
+    void Relent();
+
     std::unique_ptr<Engine::File> Open(const std::string& path, Engine::OpenMode mode) override;
     std::optional<Engine::FileStatus> Status(const std::string& path) override;
     std::vector<Engine::FolderEntry> List(const std::string& folder) override;

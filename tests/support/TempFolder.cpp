@@ -3,6 +3,8 @@
 #include "engine/base/Error.h"
 #include "engine/io/FileSystem.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -25,6 +27,16 @@ std::string TempFolder::Write(std::string_view name, std::string_view content) c
 {
     Engine::WriteFile(*this / name, Engine::AsBytes(content));
     return *this / name;
+}
+
+bool KeepTempFoldersInMemory()
+{
+    constexpr const char* Volume = "/dev/shm";
+    constexpr std::uintmax_t Room = 512 << 20;
+
+    std::error_code ignored;
+    return access(Volume, W_OK) == 0 && std::filesystem::space(Volume, ignored).available >= Room &&
+           setenv("TMPDIR", Volume, 1) == 0;
 }
 
 } // namespace Testing

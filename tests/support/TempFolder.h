@@ -25,4 +25,8 @@ private:
     std::string m_path;
 };
 
+/// Has this program make its TempFolders on a memory volume, where there is a roomy one, and answers whether so. An
+/// update syncs its whole volume, which on a busy disk would make a test wait for everybody else's files.
+bool KeepTempFoldersInMemory();
+
 } // namespace Testing

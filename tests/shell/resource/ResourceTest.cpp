@@ -10,8 +10,6 @@
 #include "shell/core/Utility.h"
 #include "shell/core/XorStream.h"
 
-#include <unistd.h>
-
 namespace Testing
 {
 
@@ -27,8 +25,7 @@ constexpr std::string_view TestPackageConfig =
         "TempExtension": "tmp", "ResourceRoot": "Root", "VersionFileName": "Version.txt",
         "AESKey": "0123456789abcdef", "MD5Key": "salt"})";
 
-// An update syncs its whole volume, which on a busy disk would make these tests wait for everybody else's files.
-[[maybe_unused]] const bool s_worksInMemory = access("/dev/shm", W_OK) == 0 && setenv("TMPDIR", "/dev/shm", 1) == 0;
+[[maybe_unused]] const bool s_worksInMemory = KeepTempFoldersInMemory();
 
 } // namespace
 

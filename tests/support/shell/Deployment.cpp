@@ -35,6 +35,13 @@ void RunPackTool(std::vector<std::string> arguments)
         throw Error(result.errors);
 }
 
+void StartServeTool(std::optional<ChildProcess>& server, std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), BuildPath("bin/zulmar-serve"));
+    if (!server.emplace(std::move(arguments)).WaitForOutput("Serving"))
+        throw Error(server->Errors());
+}
+
 } // namespace
 
 Deployment::Deployment() : m_web([this](const ServerCall& call) { return Answer(call); })
@@ -49,10 +56,7 @@ Deployment::Deployment() : m_web([this](const ServerCall& call) { return Answer(
     const std::string scene = project + "/Packaged/Boot.scene";
     WriteFile(scene, AsBytes(ReplaceAll(ReadTextFile(scene), R"("language": 40)", R"("language": 10)")));
     Configure(R"({"UseSdk": false})");
-    const nlohmann::json server = {
-        {"ip", "127.0.0.1"}, {"port", m_gamePort.Number()}, {"versionUrl", m_web.Url("version.php")}};
-    PatchJsonFile(project + "/Packaged/BuildConfig/Android/ipConfig.json",
-                  nlohmann::json{{"ipConfig", nlohmann::json::array({server})}}.dump());
+    PointAt(m_web.Url());
     RunPackTool({"keygen", "--out", m_folder / "key"});
 }
 
@@ -70,7 +74,7 @@ void Deployment::Package(int version) const
 void Deployment::Release(int version, std::optional<int> contentVersion) const
 {
     WriteContent(contentVersion.value_or(version));
-    Pack("release", version, {"--out", release, "--base-url", m_web.Url()});
+    Pack("release", version, {"--out", release, "--base-url", m_baseUrl});
 }
 
 void Deployment::PatchBuildInfo(std::string_view patch) const
@@ -86,12 +90,17 @@ void Deployment::Fail(Download kind, int times, ServerReply reply)
 
 void Deployment::StartGameServer(bool isUnderReview)
 {
-    std::vector<std::string> command = {BuildPath("bin/zulmar-serve"), m_folder.Path(), "--http-port=0",
-                                        Format("--game-port={0}", m_gamePort.Number())};
+    std::vector<std::string> arguments = {m_folder.Path(), "--http-port=0",
+                                          Format("--game-port={0}", m_gamePort.Number())};
     if (isUnderReview)
-        command.emplace_back("--review");
-    if (!m_gameServer.emplace(command).WaitForOutput("Serving"))
-        throw Error(m_gameServer->Errors());
+        arguments.emplace_back("--review");
+    StartServeTool(m_gameServer, std::move(arguments));
+}
+
+void Deployment::StartWebServer()
+{
+    StartServeTool(m_webServer, {m_folder.Path(), Format("--http-port={0}", m_webPort.Number()), "--game-port=0"});
+    PointAt(m_webPort.Url(FileName(release)));
 }
 
 std::vector<std::string> Deployment::PlayerCommand(std::string_view script,
@@ -126,15 +135,26 @@ void Deployment::Damage(const std::string& path)
     WriteFile(path, content);
 }
 
+void Deployment::PointAt(std::string baseUrl)
+{
+    m_baseUrl = std::move(baseUrl);
+    const nlohmann::json server = {
+        {"ip", "127.0.0.1"}, {"port", m_gamePort.Number()}, {"versionUrl", m_baseUrl + "/version.php"}};
+    PatchJsonFile(project + "/Packaged/BuildConfig/Android/ipConfig.json",
+                  nlohmann::json{{"ipConfig", nlohmann::json::array({server})}}.dump());
+}
+
 // A test that has removed the assets wants a project without any.
 void Deployment::WriteContent(int version) const
 {
     if (!FolderExists(project + ProbeAssets))
         return;
     const std::pair<const char*, std::string> assets[] = {
-        {"A", Format("a{0}", version)}, {"B", "b"}, {"C", Format("c{0}", version)}};
-    for (const auto& [name, word] : assets)
-        WriteFile(Format("{0}{1}/{2}.txt", project, ProbeAssets, name), AsBytes(word + " " + Noise(2000)));
+        {"A", Format("a{0} {1}", version, Noise(2000))},
+        {"B", "b " + Noise(2000)},
+        {"C", Format("c{0} {1}{1}", version, Noise(2000))}}; // This one is served compressed.
+    for (const auto& [name, content] : assets)
+        WriteFile(Format("{0}{1}/{2}.txt", project, ProbeAssets, name), AsBytes(content));
 }
 
 void Deployment::Pack(const std::string& kind, int version, std::vector<std::string> options) const

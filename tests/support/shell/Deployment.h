@@ -57,6 +57,10 @@ public:
     /// Starts zulmar-serve as the game server. Until then its port refuses connections.
     void StartGameServer(bool isUnderReview);
 
+    /// Leaves the release to zulmar-serve, which knows no faults and costs this process nothing. It comes before
+    /// Package and Release.
+    void StartWebServer();
+
     /// Plays an input script headless, faster than real time. `options` go to the player as well.
     std::vector<std::string> PlayerCommand(std::string_view script, const std::vector<std::string>& options = {}) const;
     ProgramResult Play(std::string_view script) const { return RunProgram(PlayerCommand(script)); }
@@ -91,6 +95,7 @@ private:
         std::string file = {}; ///< Empty until it has struck.
     };
 
+    void PointAt(std::string baseUrl);
     void WriteContent(int version) const;
     void Pack(const std::string& kind, int version, std::vector<std::string> options) const;
     Download KindOf(const std::string& file) const;
@@ -101,6 +106,9 @@ private:
     std::atomic<bool> m_holdsResources = false;
     LoopbackPort m_gamePort;
     std::optional<ChildProcess> m_gameServer;
+    LoopbackPort m_webPort;
+    std::optional<ChildProcess> m_webServer;
+    std::string m_baseUrl;
     ScriptedServer m_web;
 };
 
