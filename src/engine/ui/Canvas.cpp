@@ -76,8 +76,7 @@ void Canvas::FitToScreen()
     GetTransform().SetLocalScale(Vector3(placement.scale));
     if (rescaled)
         for (const Ref<Text>& label : Owner().GetComponentsInChildren<Text>())
-            if (label)
-                label->MarkVerticesDirty();
+            label->MarkVerticesDirtyLater();
 }
 
 } // namespace Engine

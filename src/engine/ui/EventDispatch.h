@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+
 namespace Engine
 {
 
@@ -25,8 +27,9 @@ void SendEvent(Ref<SceneObject> object, void (Handler::*method)(Parameters...), 
         SceneComponent& component = *object->Components()[i];
         if (auto* const handler = dynamic_cast<Handler*>(&component); handler && component.IsActiveAndEnabled())
             component.Guard([&] { (handler->*method)(args...); });
-        if (component.IsAlive()) // Otherwise the next one has moved into its place.
-            ++i;
+        // The handler may have removed components. When it is gone itself, the next one has moved into its place.
+        if (const auto& all = component.Owner().Components(); component.IsAlive())
+            i = std::ranges::find(all, &component, &std::unique_ptr<SceneComponent>::get) - all.begin() + 1;
     }
 }
 

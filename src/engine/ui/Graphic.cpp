@@ -29,10 +29,16 @@ void Graphic::SetMaterial(std::shared_ptr<Material> material)
 
 void Graphic::MarkVerticesDirty()
 {
-    if (!std::exchange(m_verticesDirty, true) && IsActiveAndEnabled())
-        CanvasSystem::Schedule(*this);
+    m_markDue = false;
+    ScheduleMesh();
     if (IsActiveAndEnabled())
         Guard([this] { onVerticesDirty(); });
+}
+
+void Graphic::MarkVerticesDirtyLater()
+{
+    m_markDue = true;
+    ScheduleMesh();
 }
 
 void Graphic::MarkBatchDirty()
@@ -77,7 +83,7 @@ void Graphic::OnEnabled()
 
 void Graphic::OnRectChanged()
 {
-    MarkVerticesDirty();
+    MarkVerticesDirtyLater();
 }
 
 void Graphic::OnTransformChanged()
@@ -85,9 +91,19 @@ void Graphic::OnTransformChanged()
     MarkBatchDirty();
 }
 
+void Graphic::ScheduleMesh()
+{
+    if (!std::exchange(m_verticesDirty, true) && IsActiveAndEnabled())
+        CanvasSystem::Schedule(*this);
+}
+
 void Graphic::BuildMesh()
 {
+    if (m_markDue)
+        Guard([this] { MarkVerticesDirty(); });
     m_mesh.Clear();
+    if (!IsAlive()) // A listener has destroyed it.
+        return;
     Guard([this] { PopulateMesh(m_mesh); });
     for (std::size_t i = 0; i < Owner().Components().size(); ++i)
         if (auto* const effect = dynamic_cast<MeshEffect*>(Owner().Components()[i].get()))

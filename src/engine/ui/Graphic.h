@@ -39,6 +39,10 @@ public:
     /// The mesh is made again before the next drawing. While it is being made, this only raises onVerticesDirty.
     virtual void MarkVerticesDirty();
 
+    /// For the middle of a change to the scene, when no listener may run: MarkVerticesDirty is called only as the
+    /// mesh is about to be made.
+    void MarkVerticesDirtyLater();
+
     /// The mesh stays, but is handed to the canvas again.
     void MarkBatchDirty();
 
@@ -53,7 +57,7 @@ public:
     /// Whether the pointer hits it. Otherwise it reaches what lies behind.
     bool raycastTarget = true;
 
-    /// Raised by MarkVerticesDirty while the graphic is enabled.
+    /// Raised by MarkVerticesDirty while the graphic is enabled; for a new size, just before the mesh is made.
     Signal<void()> onVerticesDirty;
 
 protected:
@@ -68,6 +72,7 @@ private:
     friend class CanvasBatch;
     friend class CanvasSystem;
 
+    void ScheduleMesh();
     void BuildMesh();
 
     Color m_color;
@@ -77,6 +82,7 @@ private:
     Rect m_meshBox;
     Ref<Canvas> m_drawnBy;
     bool m_verticesDirty = true;
+    bool m_markDue = false;
     bool m_building = false;
 };
 

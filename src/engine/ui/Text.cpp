@@ -144,7 +144,7 @@ void Text::OnHierarchyChanged()
 {
     Graphic::OnHierarchyChanged();
     if (const Ref<Canvas> canvas = GetCanvas(); m_atlas && canvas && canvas->PixelsPerUnit() != m_pixelsPerUnit)
-        MarkVerticesDirty();
+        MarkVerticesDirtyLater();
 }
 
 std::shared_ptr<Font> Text::FontInUse() const

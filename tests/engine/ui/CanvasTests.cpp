@@ -261,3 +261,20 @@ TEST_F(Canvases, AFaultyEffectSpoilsNothingElse)
     EXPECT_EQ(Screenshot().Count(IsColor("black")), 200 * 100 - 200);
     EXPECT_TRUE(log.Has("broken effect"));
 }
+
+TEST_F(Canvases, AListenerToANewSizeMayChangeTheTreeThatIsBeingLaidOut)
+{
+    const auto parent = Place("parent", {40, 40, 10, 10});
+    const auto doomed = Panel("doomed", {}, parent);
+    const auto sibling = Panel("sibling", {}, parent);
+    doomed->GetRect()->Stretch();
+    sibling->GetRect()->Stretch();
+    Step();
+    doomed->GetComponent<Image>()->onVerticesDirty.Add([&] { doomed->DestroyNow(); });
+
+    parent->GetRect()->SetSize({20, 20});
+    Step();
+    EXPECT_FALSE(doomed);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    EXPECT_EQ(Screenshot().Count(IsColor("white")), 20 * 20);
+}

@@ -242,3 +242,18 @@ TEST_F(PointerRouting, SceneTargetsLieBehindTheGraphicsNearestFirst)
     EXPECT_THAT(names, ElementsAre("panel", "near", "far"));
     EXPECT_EQ(HitAt({960 + 281, 540}), "aside"); // 3 / (10 tan 30°) of half the height.
 }
+
+TEST_F(PointerRouting, AHandlerThatRemovesAnEarlierComponentHidesNoEventFromTheNext)
+{
+    const auto button = Panel("button", {0, 0, 100, 100});
+    const auto earlier = button->AddComponent<CanvasGroup>();
+    Watch<TapNotes>(button)->after = [&](const std::string& event)
+    {
+        if (event == "click")
+            earlier->DestroyNow();
+    };
+    Watch<TapNotes>(button);
+
+    pointer.Tap(button);
+    EXPECT_EQ(std::ranges::count(notes, "button click"), 2);
+}
