@@ -15,7 +15,13 @@ namespace
 {
 
 std::vector<std::unique_ptr<Tween>> s_tweens;
-const RestartHook s_forgetTweens([] { s_tweens.clear(); });
+// Tweens are taken out of the list before they are freed, since what their callbacks own may kill or start others.
+const RestartHook s_forgetTweens(
+    []
+    {
+        while (!s_tweens.empty())
+            std::exchange(s_tweens, {}).clear();
+    });
 
 float Ease(Easing easing, float progress)
 {
@@ -109,7 +115,11 @@ void Tween::RunAll()
             LogCurrentError("A tween");
         }
     }
-    std::erase_if(s_tweens, [](const auto& tween) { return !tween->IsAlive(); });
+    std::vector<std::unique_ptr<Tween>> ended;
+    for (std::unique_ptr<Tween>& tween : s_tweens)
+        if (!tween->IsAlive())
+            ended.push_back(std::move(tween));
+    std::erase(s_tweens, nullptr);
 }
 
 Tween& Tween::SetEasing(Easing easing)

@@ -147,5 +147,21 @@ TEST_F(Tweens, EndWithTheirTargetTheirSequenceAnErrorOrTheRun)
     EXPECT_FALSE(waiting);
 }
 
+TEST_F(Tweens, WhatACallbackOwnsMayKillTweensAsItIsFreed)
+{
+    const auto killingWhenFreed = [](int id)
+    { return [owned = std::shared_ptr<void>(nullptr, [id](void*) { Tween::KillById(id); })] {}; };
+    TweenSequence::Create().Call([] {});
+    const Ref<Tween> first = &Fade(0, 5).SetId(1);
+    TweenSequence::Create().Call(killingWhenFreed(1));
+    Fade(0, 5);
+    TweenSequence::Create().Wait(5).Call(killingWhenFreed(2));
+    Step();
+    EXPECT_FALSE(first);
+
+    app->Restart();
+    Step();
+}
+
 } // namespace
 } // namespace Engine
