@@ -3,11 +3,13 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/RestartHook.h"
+#include "engine/base/Time.h"
 #include "engine/media/AudioMixer.h"
 
 #include <SDL.h>
 
 #include <optional>
+#include <utility>
 
 namespace Engine
 {
@@ -56,12 +58,14 @@ private:
 
 std::optional<SoundDevice> s_soundDevice;
 bool s_listenerPaused = false;
+std::int64_t s_lastHeldFrame = -1;
 
 const RestartHook s_closeSoundDevice(
     []
     {
         s_soundDevice.reset();
         s_listenerPaused = false;
+        s_lastHeldFrame = -1;
     });
 
 } // namespace
@@ -73,9 +77,15 @@ bool AudioListener::Paused()
 
 void AudioListener::SetPaused(bool paused)
 {
-    s_listenerPaused = paused;
+    if (std::exchange(s_listenerPaused, paused))
+        s_lastHeldFrame = Time::FrameCount() + 1;
     if (AudioMixer* const mixer = s_soundDevice ? s_soundDevice->Mixer() : nullptr)
         mixer->SetPaused(paused);
+}
+
+bool AudioListener::HasHeldSound()
+{
+    return s_listenerPaused || Time::FrameCount() <= s_lastHeldFrame;
 }
 
 AudioMixer* AudioListener::Mixer()

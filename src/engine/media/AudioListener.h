@@ -17,6 +17,9 @@ public:
 private:
     friend class AudioSource;
 
+    /// Whether it was paused at any time since the last frame began. A pause may lie wholly between two frames.
+    static bool HasHeldSound();
+
     /// What the device plays; nothing when there is no device.
     static AudioMixer* Mixer();
 };

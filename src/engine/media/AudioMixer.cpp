@@ -39,8 +39,7 @@ void AudioMixer::Mix(std::span<float> output)
     if (m_paused)
         return;
     for (Voice& voice : m_voices)
-        if (!voice.settings.paused)
-            voice.AddTo(output);
+        voice.AddTo(output);
     for (float& sample : output)
         sample = std::clamp(sample, -1.0f, 1.0f);
 }

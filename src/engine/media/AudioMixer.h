@@ -19,7 +19,6 @@ public:
     {
         float volume = 1; ///< From 0 to 1.
         bool loop = false;
-        bool paused = false;
     };
 
     VoiceId Start(std::shared_ptr<const AudioClip> clip, Settings settings);

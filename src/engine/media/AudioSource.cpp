@@ -20,7 +20,6 @@ void AudioSource::Play()
     m_playing = true;
     m_length = clip->Length();
     m_position = 0;
-    m_settings.paused = false;
     m_settings.volume = Clamp01(m_settings.volume);
     if (AudioMixer* const mixer = AudioListener::Mixer())
         m_voice = mixer->Start(clip, m_settings);
@@ -31,12 +30,6 @@ void AudioSource::Stop()
     m_playing = false;
     if (m_voice)
         AudioListener::Mixer()->Stop(std::exchange(m_voice, 0));
-}
-
-void AudioSource::SetPaused(bool paused)
-{
-    m_settings.paused = paused;
-    UpdateVoice();
 }
 
 void AudioSource::SetVolume(float volume)
@@ -58,7 +51,7 @@ void AudioSource::DeclareFields(Fields& fields)
 
 void AudioSource::OnFrame()
 {
-    if (!m_playing || m_settings.paused || AudioListener::Paused())
+    if (!m_playing || AudioListener::HasHeldSound())
         return;
     m_position += Time::UnscaledDeltaTime();
     if (m_settings.loop)

@@ -17,11 +17,8 @@ public:
     void Play();
     void Stop();
 
-    /// From Play to the clip's end, paused or not.
+    /// From Play to the clip's end, also while the AudioListener is paused.
     bool IsPlaying() const { return m_playing; }
-
-    /// Until the next Play.
-    void SetPaused(bool paused);
 
     /// From 0 to 1.
     float Volume() const { return m_settings.volume; }

@@ -75,9 +75,6 @@ TEST(Mixing, AddsLoopsClampsAndHolds)
     mixer.SetPaused(true);
     EXPECT_THAT(next(), testing::Each(0));
     mixer.SetPaused(false);
-    mixer.Change(loop, {.loop = true, .paused = true});
-    EXPECT_THAT(next(), testing::Each(0));
-
     mixer.Change(loop, {.volume = 0.5f, .loop = true});
     EXPECT_THAT(next(), ElementsAre(0.125, 0, 0.375, -0.375, 0.125, 0));
     mixer.Stop(loop);
@@ -121,7 +118,11 @@ TEST_F(AudioSources, LastAsLongWithoutADevice)
     AudioListener::SetPaused(true);
     Step(8, 0.25f);
     EXPECT_TRUE(source->IsPlaying());
+
+    // While the window is minimised there are no frames, and the next one brings all the time that has passed.
     AudioListener::SetPaused(false);
+    Step(1, 60);
+    EXPECT_TRUE(source->IsPlaying());
     Step(1, 0.25f);
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_EQ(log.Count("There is no sound device"), 1);
