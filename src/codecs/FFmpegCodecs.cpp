@@ -77,23 +77,33 @@ private:
         sws_setColorspaceDetails(m_converter, matrix, decoded.color_range == AVCOL_RANGE_JPEG, matrix, 1, 0, 1 << 16,
                                  1 << 16);
 
-        // The converter writes whole blocks of pixels, past a row's end, so it gets a padded picture of its own.
-        const CodecHandle<AVFrame, av_frame_free> converted(av_frame_alloc());
-        converted->width = width;
-        converted->height = height;
-        converted->format = AV_PIX_FMT_RGBA;
-        CheckCodec(av_frame_get_buffer(converted.get(), 0));
+        AVFrame& converted = PaddedPicture(width, height);
         CheckCodec(
-            sws_scale(m_converter, decoded.data, decoded.linesize, 0, height, converted->data, converted->linesize));
+            sws_scale(m_converter, decoded.data, decoded.linesize, 0, height, converted.data, converted.linesize));
 
         const std::size_t rowSize = std::size_t{4} * width;
         frame.pixels.resize(rowSize * height);
         for (int row = 0; row < height; ++row)
             std::memcpy(&frame.pixels[rowSize * row],
-                        converted->data[0] + std::ptrdiff_t{converted->linesize[0]} * (height - 1 - row), rowSize);
+                        converted.data[0] + std::ptrdiff_t{converted.linesize[0]} * (height - 1 - row), rowSize);
+    }
+
+    /// The converter writes whole blocks of pixels, past a row's end, so it gets a picture of its own.
+    AVFrame& PaddedPicture(int width, int height)
+    {
+        if (m_padded->width != width || m_padded->height != height)
+        {
+            av_frame_unref(m_padded.get());
+            m_padded->width = width;
+            m_padded->height = height;
+            m_padded->format = AV_PIX_FMT_RGBA;
+            CheckCodec(av_frame_get_buffer(m_padded.get(), 0));
+        }
+        return *m_padded;
     }
 
     StreamReader m_reader;
+    CodecHandle<AVFrame, av_frame_free> m_padded{av_frame_alloc()};
     SwsContext* m_converter = nullptr;
     double m_end = 0;
 };
