@@ -132,8 +132,13 @@ void Application::Restart()
 
 void Application::SetPaused(bool paused)
 {
-    if (std::exchange(m_paused, paused) != paused)
-        Scene::NotifyPause(paused);
+    if (std::exchange(m_paused, paused) == paused)
+        return;
+    // A finger that is lifted meanwhile is never heard of again.
+    if (paused)
+        for (const Touch& touch : Input::Touches())
+            Input::FeedTouch(touch.fingerId, TouchPhase::Canceled, touch.rawPosition);
+    Scene::NotifyPause(paused);
 }
 
 void Application::SetFocused(bool focused)

@@ -56,7 +56,7 @@ public:
     /// At the frame's end: destroys the scene, runs every RestartHook and loads the first scene again.
     void Restart();
 
-    /// Tells the components, when it is a change.
+    /// These tell the components, when it is a change. A pause also cancels the touches that are down.
     void SetPaused(bool paused);
     void SetFocused(bool focused);
     bool IsPaused() const { return m_paused; }

@@ -8,7 +8,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Png.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventDispatch.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Text.h"
@@ -62,25 +61,16 @@ StepWork PinchStep(float from, float to)
                    });
 }
 
-// The centre of the label that shows `text`, when a pointer there would reach it or the control it belongs to.
+// The middle of `text` on the screen, when a pointer there would reach its label or the control that it belongs to.
 std::optional<Vector2> FindTapPoint(std::string_view text)
 {
     const Ref<Text> label = Text::FindShown(text);
-    const Ref<UiEventRouter> router = UiEventRouter::Current();
-    if (!label || !router)
+    if (!label || !UiEventRouter::Current())
         return std::nullopt;
-    SceneObject& object = label->Owner();
-    const Vector3 centre = object.GetTransform().TransformPoint({object.GetRect()->LocalRect().Center(), 0});
-    const Ref<Camera> camera = label->GetCanvas()->EventCamera();
-    const Vector2 point = camera ? camera->WorldToScreen(centre) : centre;
-
-    const std::vector<RaycastHit> hits = router->RaycastAll(point);
-    const Rect screen = Rect::FromMinMax({}, {Device::Current().screenWidth, Device::Current().screenHeight});
-    if (hits.empty() || !screen.Contains(point))
-        return std::nullopt;
-    const Ref<SceneObject> control = FindHandler<ClickHandler>(&object);
-    const bool reaches =
-        control ? control == FindHandler<ClickHandler>(hits[0].object) : object.IsBelow(*hits[0].object);
+    const Vector2 point = label->ScreenPosition();
+    const Ref<SceneObject> hit = UiEventRouter::TopmostAt(point).object;
+    const Ref<SceneObject> control = FindHandler<ClickHandler>(&label->Owner());
+    const bool reaches = hit && (control ? control == FindHandler<ClickHandler>(hit) : label->Owner().IsBelow(*hit));
     return reaches ? std::optional(point) : std::nullopt;
 }
 
