@@ -7,8 +7,6 @@ namespace Engine
 namespace
 {
 
-constexpr float DefaultFixedDeltaTime = 0.02f;
-
 // The sums are doubles: a float would stop counting small steps after some hours.
 struct Clocks
 {
@@ -23,7 +21,6 @@ struct Clocks
 } // namespace
 
 float Time::timeScale = 1;
-float Time::fixedDeltaTime = DefaultFixedDeltaTime;
 
 float Time::DeltaTime()
 {
@@ -61,9 +58,9 @@ void Time::BeginFrame(float realSeconds)
 
 bool Time::TakeFixedStep()
 {
-    if (!(fixedDeltaTime > 0) || s_clocks.fixed + fixedDeltaTime > s_clocks.game)
+    if (s_clocks.fixed + FixedDeltaTime > s_clocks.game)
         return false;
-    s_clocks.fixed += fixedDeltaTime;
+    s_clocks.fixed += FixedDeltaTime;
     return true;
 }
 
@@ -71,7 +68,6 @@ void Time::Reset()
 {
     s_clocks = {};
     timeScale = 1;
-    fixedDeltaTime = DefaultFixedDeltaTime;
 }
 
 } // namespace Engine

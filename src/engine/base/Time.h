@@ -13,9 +13,11 @@ public:
     /// The most that one frame adds to game time, so that a hitch does not make the game jump.
     static constexpr float MaxDeltaTime = 1.0f / 3;
 
+    /// The game time from one fixed step to the next.
+    static constexpr float FixedDeltaTime = 0.02f;
+
     /// How fast game time runs; 0 stops it.
     static float timeScale;
-    static float fixedDeltaTime;
 
     static float DeltaTime();
     static float UnscaledDeltaTime();

@@ -60,9 +60,8 @@ public:
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);
 
-    // Set these two before it is first drawn.
+    /// Set it before the texture is first drawn.
     TextureFilter filter = TextureFilter::Bilinear;
-    bool repeats = false; ///< Whether UVs beyond 0..1 repeat the picture or its edge.
 
 protected:
     struct WithoutPixels

@@ -79,12 +79,12 @@ Routine TrendsText::Player()
 
     // It moves in fixed steps, the first at once, so the pace is the same at any frame rate.
     float position = 0;
-    for (float due = 0; position <= static_cast<float>(m_Text_Char.size()); due += Time::fixedDeltaTime)
+    for (float due = 0; position <= static_cast<float>(m_Text_Char.size()); due += Time::FixedDeltaTime)
     {
         for (; due > 0; due -= Time::DeltaTime())
             co_await NextFrame{};
         if (!suspend)
-            position = Reveal(position + Time::fixedDeltaTime * m_ShowSpeed);
+            position = Reveal(position + Time::FixedDeltaTime * m_ShowSpeed);
     }
 
     while (m_AudioSource && m_AudioSource->IsPlaying())
