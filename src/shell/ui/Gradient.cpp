@@ -18,7 +18,7 @@ Color LerpAsBytes(Color from, Color to, float t)
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 
-float MeasureAlong(Gradient::Direction direction, Vector3 offset)
+float MeasureAlong(Gradient::Direction direction, Vector2 offset)
 {
     if (direction == Gradient::Direction::Diagonal)
         return offset.x * offset.y;
@@ -33,14 +33,11 @@ void Gradient::ModifyMesh(MeshBuilder& mesh)
 {
     if (!IsActiveAndEnabled() || mesh.vertices.empty())
         return;
-    Bounds bounds{mesh.vertices[0].position, mesh.vertices[0].position};
-    for (const Vertex& vertex : mesh.vertices)
-        bounds.Encapsulate(vertex.position);
-
-    const float extent = MeasureAlong(direction, bounds.Size());
+    const Rect box = mesh.Box();
+    const float extent = MeasureAlong(direction, box.Size());
     for (Vertex& vertex : mesh.vertices)
     {
-        const float t = extent > 0 ? MeasureAlong(direction, vertex.position - bounds.min) / extent : 0;
+        const float t = extent > 0 ? MeasureAlong(direction, Vector2(vertex.position) - box.Min()) / extent : 0;
         vertex.color = LerpAsBytes(bottomColor, topColor, t);
     }
 }

@@ -11,9 +11,9 @@ ENGINE_REGISTER_TYPE(ScrollViewExpand);
 
 void ScrollViewExpand::OnBeginDrag(const PointerEvent& event)
 {
-    ScrollView::OnBeginDrag(event);
-    if (m_outer)
-        m_outer->OnBeginDrag(event);
+    Engine::ScrollView::OnBeginDrag(event);
+    if (ScrollView)
+        ScrollView->OnBeginDrag(event);
     CurrStatus = Status::Undecided;
     StartPos = event.position;
 }
@@ -23,23 +23,23 @@ void ScrollViewExpand::OnDrag(const PointerEvent& event)
     if (CurrStatus == Status::Undecided)
         CurrStatus = Decide(event.position);
     if (CurrStatus == Status::Own)
-        ScrollView::OnDrag(event);
-    else if (CurrStatus == Status::Outer && m_outer)
-        m_outer->OnDrag(event);
+        Engine::ScrollView::OnDrag(event);
+    else if (CurrStatus == Status::Outer && ScrollView)
+        ScrollView->OnDrag(event);
 }
 
 void ScrollViewExpand::OnEndDrag(const PointerEvent& event)
 {
     if (CurrStatus == Status::Own)
-        ScrollView::OnEndDrag(event);
-    else if (CurrStatus == Status::Outer && m_outer)
-        m_outer->OnEndDrag(event);
+        Engine::ScrollView::OnEndDrag(event);
+    else if (CurrStatus == Status::Outer && ScrollView)
+        ScrollView->OnEndDrag(event);
 }
 
 void ScrollViewExpand::DeclareFields(Fields& fields)
 {
-    ScrollView::DeclareFields(fields);
-    fields.Add("ScrollView", m_outer);
+    Engine::ScrollView::DeclareFields(fields);
+    fields.Add("ScrollView", ScrollView);
 }
 
 ScrollViewExpand::Status ScrollViewExpand::Decide(Vector2 position) const

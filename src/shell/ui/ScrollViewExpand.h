@@ -17,7 +17,7 @@ public:
         Outer
     };
 
-    void Init(Engine::Ref<Engine::ScrollView> outer) { m_outer = outer; }
+    void Init(Engine::Ref<Engine::ScrollView> outer) { ScrollView = outer; }
 
     void OnBeginDrag(const Engine::PointerEvent& event) override;
     void OnDrag(const Engine::PointerEvent& event) override;
@@ -25,14 +25,15 @@ public:
 
     void DeclareFields(Engine::Fields& fields) override;
 
+    /// The outer view.
+    Engine::Ref<Engine::ScrollView> ScrollView;
+
     /// Of the last drag.
     Engine::Vector2 StartPos;
     Status CurrStatus = Status::Undecided;
 
 private:
     Status Decide(Engine::Vector2 position) const;
-
-    Engine::Ref<Engine::ScrollView> m_outer;
 };
 
 } // namespace Zulmar

@@ -23,6 +23,16 @@ float RestingPlace(TextAlignment alignment, std::size_t length)
     return side == Side::Center ? last / 2 : last;
 }
 
+void SpreadLine(MeshBuilder& mesh, const TextSpacing::Line& line, float spacing, float restingPlace)
+{
+    const int first = line.StartVertexIndex / TextSpacing::Line::PerCharacter;
+    const int count = std::min(line.VertexCount / TextSpacing::Line::PerCharacter, mesh.VertexCount() / 4 - first);
+    for (int place = 0; place < count; ++place)
+        for (int corner = 0; corner < 4; ++corner)
+            mesh.vertices[4 * (first + place) + corner].position.x +=
+                spacing * (static_cast<float>(place) - restingPlace);
+}
+
 } // namespace
 
 ENGINE_REGISTER_TYPE(TextSpacing);
@@ -38,19 +48,14 @@ void TextSpacing::ModifyMesh(MeshBuilder& mesh)
         return;
     }
 
-    const std::vector<std::string_view> lines = Split(label->GetText(), "\n");
-    std::size_t start = 0;
-    for (const std::string_view& line : lines)
+    const std::vector<std::string_view> texts = Split(label->GetText(), "\n");
+    int start = 0;
+    for (const std::string_view& text : texts)
     {
-        const std::size_t length = Utf16Length(line);
-        const float resting = RestingPlace(label->Alignment(), length);
-        const std::size_t end = start + 4 * (&line == &lines.back() ? length : length + 1);
-        for (std::size_t i = start; i < std::min(end, mesh.vertices.size()); ++i)
-        {
-            const std::size_t place = (i - start) / 4;
-            mesh.vertices[i].position.x += Spacing * (static_cast<float>(place) - resting);
-        }
-        start = end;
+        const std::size_t length = Utf16Length(text);
+        const Line line(start, static_cast<int>(&text == &texts.back() ? length : length + 1));
+        SpreadLine(mesh, line, Spacing, RestingPlace(label->Alignment(), length));
+        start = line.EndVertexIndex + 1;
     }
 }
 

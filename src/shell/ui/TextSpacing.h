@@ -18,6 +18,22 @@ public:
         Right
     };
 
+    /// The run of one line, with its line break, in a mesh's index list. That holds six entries for each character.
+    struct Line
+    {
+        static constexpr int PerCharacter = 6;
+
+        Line(int start, int length)
+            : StartVertexIndex(start), EndVertexIndex(start + PerCharacter * length - 1),
+              VertexCount(PerCharacter * length)
+        {
+        }
+
+        const int StartVertexIndex;
+        const int EndVertexIndex;
+        const int VertexCount;
+    };
+
     void ModifyMesh(Engine::MeshBuilder& mesh) override;
     void DeclareFields(Engine::Fields& fields) override;
 
