@@ -25,9 +25,9 @@ Picture Paint(int width, int height, const std::function<vec4(vec2)>& colorAt)
 namespace
 {
 
-void WritePicture(const std::string& name, const Picture& picture)
+void WritePicture(const std::string& name, const Picture& picture, const std::string& folder = "Packaged/UI/Startup/")
 {
-    const std::string path = "Packaged/UI/Startup/" + name + ".png";
+    const std::string path = folder + name + ".png";
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = picture.width;
@@ -63,6 +63,7 @@ void WriteAll()
     WritePicture("BarFill", PaintBarFill());
     WritePicture("Shade", PaintShade());
     WritePicture("Spinner", PaintSpinner());
+    WritePicture("Disc", PaintDisc(), "Assets/GameMain/GMResources/UI/Pictures/");
     WriteSound("Assets/GameMain/GMResources/Sounds/click.mp3", 0.12f, Click);
 
     constexpr int frames = 96;

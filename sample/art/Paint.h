@@ -36,6 +36,7 @@ Picture PaintBarTrack();
 Picture PaintBarFill();
 Picture PaintShade();
 Picture PaintSpinner();
+Picture PaintDisc();
 
 inline vec3 Rgb(int hex)
 {

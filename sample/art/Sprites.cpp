@@ -127,6 +127,11 @@ Picture PaintShade()
     return Paint(4, 128, [](vec2 p) { return vec4(Rgb(0x080714), 0.85f * glm::smoothstep(64.0f, -40.0f, p.y)); });
 }
 
+Picture PaintDisc()
+{
+    return Paint(128, 128, [](vec2 p) { return vec4(1, 1, 1, Cover(glm::length(p) - 63)); });
+}
+
 Picture PaintSpinner()
 {
     return Paint(160, 160, Spinner);

@@ -31,6 +31,7 @@ enum class Key
 {
     Back,
     Submit,
+    Space,
     Left,
     Right,
     Up,

@@ -28,6 +28,7 @@
 #include "shell/localisation/LocalizationData.h"
 #include "shell/net/NetworkComponent.h"
 #include "shell/sdk/SDKComponent.h"
+#include "shell/ui/UIUtils.h"
 
 namespace Zulmar
 {
@@ -93,6 +94,7 @@ void GameEntry::InitCustomComponents() const
     LocalizationData::InitLanguages();
     LocalizationData::SetLanguage(language);
     LocalizationData::LoadLangForResource(static_cast<int>(language));
+    UIUtils::Init();
 }
 
 void GameEntry::InitSDKCustom() const

@@ -1,0 +1,80 @@
+#include "shell/ui/CircleGuidanceController.h"
+
+#include "engine/base/Time.h"
+#include "engine/io/Fields.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectUtility.h"
+
+#include <cmath>
+
+namespace Zulmar::Hotfix
+{
+
+using namespace Engine;
+
+namespace
+{
+
+/// One exact step of a critically damped spring.
+float SpringToward(float value, float goal, float& velocity, float smoothingTime, float seconds)
+{
+    const float frequency = 2 / smoothingTime;
+    const float decay = std::exp(-frequency * seconds);
+    const float drift = (velocity + frequency * (value - goal)) * seconds;
+    velocity = (velocity - frequency * drift) * decay;
+    return goal + (value - goal + drift) * decay;
+}
+
+} // namespace
+
+ENGINE_REGISTER_TYPE(CircleGuidanceController);
+
+void CircleGuidanceController::SetTarget(Ref<UiRect> newTarget)
+{
+    target = newTarget;
+    RefreshMask();
+}
+
+void CircleGuidanceController::RefreshMask()
+{
+    const Ref<Image> image = Owner().GetComponent<Image>();
+    if (!canvas || !target || !image || !image->GetMaterial())
+        return;
+    const auto convert = [this](Vector3 world) { return WorldToCanvasPos(*canvas, world); };
+    const std::array<Vector3, 4> corners = target->WorldCorners();
+    const Vector2 center = convert({(corners[0].x + corners[3].x) / 2, (corners[0].y + corners[1].y) / 2, 0});
+    m_radius = glm::distance(convert(corners[0]), convert(corners[2])) / 2;
+    for (const Vector3& corner : canvas->GetRect().WorldCorners())
+        m_currentRadius = std::max(m_currentRadius, glm::distance(convert(corner), center));
+
+    m_material = image->GetMaterial();
+    m_material->SetVector("_Center", {center, 0, 0});
+    m_material->SetFloat("_Slider", m_currentRadius);
+    // A shader knows a pixel's place in the world only.
+    const Transform& space = canvas->GetTransform();
+    m_material->SetVector("_CanvasInWorld", {Vector2(space.Position()), Vector2(space.WorldScale())});
+}
+
+Vector2 CircleGuidanceController::WorldToCanvasPos(const Canvas& canvas, Vector3 world)
+{
+    return RectUtility::ScreenToLocal(canvas.GetRect(), world, canvas.Owner().GetComponent<Camera>()).value_or(Vector2());
+}
+
+void CircleGuidanceController::DeclareFields(Fields& fields)
+{
+    fields.Add("canvas", canvas).Add("target", target);
+}
+
+void CircleGuidanceController::OnFrame()
+{
+    if (!m_material)
+        return;
+    const float radius = SpringToward(m_currentRadius, m_radius, m_shrinkVelocity, m_shrinkTime, Time::DeltaTime());
+    if (std::abs(radius - m_currentRadius) <= 1e-6f * std::max(m_currentRadius, 1.0f))
+        return;
+    m_currentRadius = radius;
+    m_material->SetFloat("_Slider", radius);
+}
+
+} // namespace Zulmar::Hotfix
