@@ -106,7 +106,8 @@ Vector4 Armature::BlendedOffset(int bone) const
     {
         Vector4 sum;
         float weight = 0;
-        for (const int layer = (*state)->m_play.layer; state != m_states.end() && (*state)->m_play.layer == layer; ++state)
+        for (const int layer = (*state)->m_play.layer; state != m_states.end() && (*state)->m_play.layer == layer;
+             ++state)
             for (const ArmatureData::Track& track : (*state)->m_animation->tracks)
                 if (track.boneIndex == bone)
                 {

@@ -16,8 +16,9 @@ namespace
 {
 
 constexpr std::pair<SDL_Keycode, Key> KeyboardKeys[] = {
-    {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Submit}, {SDLK_KP_ENTER, Key::Submit},
-    {SDLK_LEFT, Key::Left},   {SDLK_RIGHT, Key::Right},  {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down}, {SDLK_SPACE, Key::Space}};
+    {SDLK_ESCAPE, Key::Back},     {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Submit},
+    {SDLK_KP_ENTER, Key::Submit}, {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},           {SDLK_DOWN, Key::Down},    {SDLK_SPACE, Key::Space}};
 
 [[noreturn]] void ThrowNoWindow(std::string_view reason)
 {

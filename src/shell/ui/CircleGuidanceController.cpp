@@ -58,7 +58,8 @@ void CircleGuidanceController::RefreshMask()
 
 Vector2 CircleGuidanceController::WorldToCanvasPos(const Canvas& canvas, Vector3 world)
 {
-    return RectUtility::ScreenToLocal(canvas.GetRect(), world, canvas.Owner().GetComponent<Camera>()).value_or(Vector2());
+    return RectUtility::ScreenToLocal(canvas.GetRect(), world, canvas.Owner().GetComponent<Camera>())
+        .value_or(Vector2());
 }
 
 void CircleGuidanceController::DeclareFields(Fields& fields)

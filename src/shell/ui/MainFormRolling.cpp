@@ -144,14 +144,17 @@ bool MainFormRolling::CanMove(float symbol) const
     const float right = image1->AnchoredPosition().x;
     const float left = image2->AnchoredPosition().x;
     const float maxX = InitLeftX + InitRightX - ScreenWith();
-    const auto limits = [&] { return Format(" maxX = {0} InitRightX = {1} InitLeftX = {2}", maxX, InitRightX, InitLeftX); };
+    const auto limits = [&]
+    { return Format(" maxX = {0} InitRightX = {1} InitLeftX = {2}", maxX, InitRightX, InitLeftX); };
 
     if (maxX <= 0)
         GMDebug::Log(Format("1111image2.anchoredPosition.x  {0}", maxX));
     else if (symbol < 0 && right + symbol < -InitRightX)
-        GMDebug::Log(Format("1x1 x1 = {0} image1.anchoredPosition.x = {1}  symbol= {2}{3}", right + symbol, right, right - maxX, limits()));
+        GMDebug::Log(Format("1x1 x1 = {0} image1.anchoredPosition.x = {1}  symbol= {2}{3}", right + symbol, right,
+                            right - maxX, limits()));
     else if (symbol > 0 && left + symbol > InitLeftX)
-        GMDebug::Log(Format("3x2 x2 = {0} image2.anchoredPosition.x = {1}  symbol= {2}{3}", left + symbol, left, maxX - left, limits()));
+        GMDebug::Log(Format("3x2 x2 = {0} image2.anchoredPosition.x = {1}  symbol= {2}{3}", left + symbol, left,
+                            maxX - left, limits()));
     else
         return true;
     return false;

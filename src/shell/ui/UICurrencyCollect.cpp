@@ -39,7 +39,8 @@ void UICurrencyCollect::InitAnimation(const Transform& target)
         .Then(flyTo(apex, t1))
         .Wait(RestSeconds)
         .Then(flyTo(target.Position(), t2))
-        .Alongside(Tween::Number(group, {&group, &CanvasGroup::Alpha}, {&group, &CanvasGroup::SetAlpha}, 0, FadeSeconds))
+        .Alongside(
+            Tween::Number(group, {&group, &CanvasGroup::Alpha}, {&group, &CanvasGroup::SetAlpha}, 0, FadeSeconds))
         .Call({&coin, &SceneObject::Destroy});
 }
 

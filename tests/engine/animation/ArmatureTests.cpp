@@ -30,8 +30,9 @@ protected:
               {"name": "Down", "playTimes": 0, "fadeInTime": 1, "tracks": [{"bone": "Hand", "y": [[0, -40]]}]},
               {"name": "Tick", "duration": 0.125, "playTimes": 2,
                "events": [{"time": 0.125, "name": "last"}, {"time": 0, "name": "first"}]}]})");
-        figure = Make(R"({"name": "Figure", "components": [{"type": "Armature", "data": {"asset": "Figure.armature"}}]})")
-                     ->GetComponent<Armature>();
+        figure =
+            Make(R"({"name": "Figure", "components": [{"type": "Armature", "data": {"asset": "Figure.armature"}}]})")
+                ->GetComponent<Armature>();
     }
 
     static bool HandIsAt(int x, int y) { return Screenshot().Count(IsColor("red"), {49.0f + x, 49.0f + y, 2, 2}) == 4; }
@@ -74,9 +75,11 @@ TEST_F(Armatures, NoEventIsLostInALongFrameAndAListenerMayPlayOn)
 {
     std::vector<std::string> heard;
     for (const std::string_view type : {ArmatureEvent::Start, ArmatureEvent::Frame, ArmatureEvent::Complete})
-        figure->On(type).Add([&](std::string_view kind, const ArmatureEvent& event)
-                             { heard.push_back(event.name.empty() ? Format("{0} {1}", kind, event.state->Name()) : event.name); });
-    figure->On("complete").Add([this](std::string_view, const ArmatureEvent&) { figure->Play("Tick", {.playTimes = 0}); });
+        figure->On(type).Add(
+            [&](std::string_view kind, const ArmatureEvent& event)
+            { heard.push_back(event.name.empty() ? Format("{0} {1}", kind, event.state->Name()) : event.name); });
+    figure->On("complete")
+        .Add([this](std::string_view, const ArmatureEvent&) { figure->Play("Tick", {.playTimes = 0}); });
     figure->Play("Turn");
     figure->Play("Tick");
     Step(1, 0.3f);

@@ -96,7 +96,8 @@ protected:
               {"name": "0", "rect": {}, "children": [{"name": "Sky", "rect": {}}]},
               {"name": "1", "rect": {}, "children": [{"name": "Hill", "rect": {}}]},
               {"name": "2", "rect": {}, "children": [{"name": "Left", "rect": {}, "components": [{"type": "Image"}]},
-                                                     {"name": "Right", "rect": {}, "components": [{"type": "Image"}]}]}]})", canvas)
+                                                     {"name": "Right", "rect": {}, "components": [{"type": "Image"}]}]}]})",
+                       canvas)
                       ->GetComponent<MainFormRolling>();
         Step(2);
     }
@@ -114,7 +115,8 @@ protected:
     /// Where drag steps of this sum take them.
     static auto MovedBy(float sum)
     {
-        return testing::ElementsAre(FloatNear(sum * 0.55f, 0.01f), FloatNear(sum * 1.1f, 0.01f), FloatNear(sum * 6.6f, 0.01f));
+        return testing::ElementsAre(FloatNear(sum * 0.55f, 0.01f), FloatNear(sum * 1.1f, 0.01f),
+                                    FloatNear(sum * 6.6f, 0.01f));
     }
 
     Ref<MainFormRolling> rolling;
@@ -139,8 +141,14 @@ TEST_F(Parallax, LayersFollowADragAtTheirOwnSpeedsAndAPhoneDropsSmallSteps)
 
 TEST_F(Parallax, StepsAreClampedAndTheEdgeImagesBoundThem)
 {
-    for (const auto& [step, sum] : {std::pair(500, 300), {200, 500}, {1, 500}, {-500, 200}, {-300, -100}, {-300, -400},
-                                    {-200, -400}, {100, -300}})
+    for (const auto& [step, sum] : {std::pair(500, 300),
+                                    {200, 500},
+                                    {1, 500},
+                                    {-500, 200},
+                                    {-300, -100},
+                                    {-300, -400},
+                                    {-200, -400},
+                                    {100, -300}})
     {
         rolling->Change(step);
         EXPECT_THAT(Settled(), MovedBy(sum)) << step;
@@ -171,9 +179,10 @@ using Panels = Testing::EngineTest;
 
 TEST_F(Panels, OneShowsAtATimeAndStepsWrapRound)
 {
-    const Ref<NavManager> nav = Make(R"({"name": "Nav", "components": [{"type": "NavManager", "panels": ["A", "B", "C"]}],
+    const Ref<NavManager> nav =
+        Make(R"({"name": "Nav", "components": [{"type": "NavManager", "panels": ["A", "B", "C"]}],
         "children": [{"name": "A", "active": false}, {"name": "B", "active": false}, {"name": "C", "active": false}]})")
-                                    ->GetComponent<NavManager>();
+            ->GetComponent<NavManager>();
     const auto shown = [&]
     {
         Step();

@@ -40,7 +40,8 @@ protected:
 TEST_F(Effects, EveryFilterStartsFromTheSourceAndReleasesTheLastCopy)
 {
     const Ref<SceneObject> object = Make(R"({"name": "Picture", "rect": {},
-        "components": [{"type": "RawImage"}, {"type": "ImageFilter", "filterEffect": "Gray"}]})", canvas);
+        "components": [{"type": "RawImage"}, {"type": "ImageFilter", "filterEffect": "Gray"}]})",
+                                         canvas);
     const Ref<RawImage> image = object->GetComponent<RawImage>();
     const Ref<ImageFilter> filter = object->GetComponent<ImageFilter>();
     image->SetTexture(std::make_shared<RenderTexture>(2, 2));
@@ -77,9 +78,12 @@ TEST_F(Effects, AVideoShowsOnEitherKindOfImageThroughOneTexture)
     for (const std::string mode : {"Image", "RawImage"})
     {
         SCOPED_TRACE(mode);
-        const Ref<SceneObject> object = Make(R"({"name": "Video", "rect": {}, "components": [{"type": ")" + mode + R"("},
+        const Ref<SceneObject> object =
+            Make(R"({"name": "Video", "rect": {}, "components": [{"type": ")" + mode + R"("},
             {"type": "VideoPlayer", "clip": {"asset": "Ramp.mp4"}, "playOnEnable": true},
-            {"type": "UIVideoImage", "uiMode": ")" + mode + R"("}]})", canvas);
+            {"type": "UIVideoImage", "uiMode": ")" +
+                     mode + R"("}]})",
+                 canvas);
         const Ref<VideoPlayer> player = object->GetComponent<VideoPlayer>();
         ASSERT_TRUE(StepUntil([&] { return player->IsPlaying(); }));
         const std::shared_ptr<Texture> first = object->GetComponent<Graphic>()->MainTexture();
@@ -97,7 +101,8 @@ TEST_F(Effects, ParticlesAreSortedAboveTheirCanvasAndWarmedUpAtEachEnabling)
                        {"type": "UIEffectLayer", "extraLayer": 10, "childrenParticle": [null, "A", "B"], "sortingOrder": [1, 2]}],
         "children": [
           {"name": "A", "components": [{"type": "ParticleSystem", "duration": 2, "lifetime": [9, 9]}, {"type": "ParticleSystemRenderer"}]},
-          {"name": "B", "active": false, "components": [{"type": "ParticleSystem"}, {"type": "ParticleSystemRenderer"}]}]})", canvas);
+          {"name": "B", "active": false, "components": [{"type": "ParticleSystem"}, {"type": "ParticleSystemRenderer"}]}]})",
+                                         canvas);
     const auto systems = effect->GetComponentsInChildren<ParticleSystem>(true);
     for (const int order : {100, 200})
     {
@@ -149,7 +154,8 @@ TEST_F(Effects, TheSkeletonBindingPlaysWhatIsNotRunningAndKeepsTheFirstAction)
     EXPECT_EQ(bind->armature->sortingOrder, 7);
     std::vector<std::string> heard;
     for (const char* type : {"start", "frameEvent", "complete"})
-        bind->AddDBEventListener(type, [&](std::string_view kind, const std::string& name) { heard.push_back(std::string(kind) + " " + name); });
+        bind->AddDBEventListener(type, [&](std::string_view kind, const std::string& name)
+                                 { heard.push_back(std::string(kind) + " " + name); });
     bind->AddDBEventListener("complete", [](std::string_view, const std::string&) { FAIL(); });
 
     EXPECT_TRUE(bind->PlayAnimation("Hit"));

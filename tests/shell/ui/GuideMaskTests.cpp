@@ -27,7 +27,8 @@ protected:
         Testing::SetScreenSize(200, 100);
         if (GetParam())
             canvas->GetComponent<Canvas>()->camera =
-                Make(R"({"name": "Camera", "position": [7, 3, 0], "components": [{"type": "Camera", "orthographic": true}]})")
+                Make(
+                    R"({"name": "Camera", "position": [7, 3, 0], "components": [{"type": "Camera", "orthographic": true}]})")
                     ->GetComponent<Camera>();
         Step();
         Panel("Below", {0, 0, 200, 100})->AddComponent<Button>()->onClick.Add([this] { ++m_clicks; });
@@ -37,7 +38,8 @@ protected:
     Ref<SceneObject> Cover(const std::string& shader)
     {
         const std::string path = "sample/project/Assets/GameMain/GMResources/Shaders/" + shader + ".shader";
-        material = std::make_shared<Material>(std::make_shared<Shader>(std::string(AsText(ReadFile(Testing::SourcePath(path))))));
+        material = std::make_shared<Material>(
+            std::make_shared<Shader>(std::string(AsText(ReadFile(Testing::SourcePath(path))))));
         const Ref<SceneObject> cover = Panel("Cover", {0, 0, 200, 100});
         cover->GetComponent<Image>()->SetColor({0, 0, 1, 1});
         cover->GetComponent<Image>()->SetMaterial(material);
@@ -64,7 +66,8 @@ private:
     int m_clicks = 0;
 };
 
-INSTANTIATE_TEST_SUITE_P(, GuideMasks, testing::Bool(), [](const auto& each) { return each.param ? "Camera" : "Overlay"; });
+INSTANTIATE_TEST_SUITE_P(, GuideMasks, testing::Bool(),
+                         [](const auto& each) { return each.param ? "Camera" : "Overlay"; });
 
 TEST_P(GuideMasks, HolesTakeTheirSpritesShapeAndAllButTheCircleLetTapsThrough)
 {
@@ -158,8 +161,9 @@ TEST_P(GuideMasks, ACircleImageIsHitExactlyWhereItIsDrawn)
         float fillPercent;
         int segments;
         std::size_t triangles;
-    } cases[] = {{true, 1, 20, 20},  {true, 0.5f, 20, 9}, {true, 0.8f, 20, 15}, {false, 1, 20, 40}, {false, 0.3f, 20, 10},
-                 {true, 9, 20, 20}, {true, 1, 0, 0},     {false, -1, -4, 0},   {true, 0, 20, 0}};
+    } cases[] = {{true, 1, 20, 20},  {true, 0.5f, 20, 9},   {true, 0.8f, 20, 15},
+                 {false, 1, 20, 40}, {false, 0.3f, 20, 10}, {true, 9, 20, 20},
+                 {true, 1, 0, 0},    {false, -1, -4, 0},    {true, 0, 20, 0}};
     for (const auto& each : cases)
     {
         SCOPED_TRACE(&each - cases);

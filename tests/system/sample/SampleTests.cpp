@@ -112,6 +112,42 @@ TEST_F(SampleTest, ThePvpPagePlaysItsAttackAndTurnsItsHero)
     EXPECT_GT(Testing::Screenshot().Count(beamColor, {0, 100, 960, 360}), withoutBeam + 200);
 }
 
+TEST_F(SampleTest, EachGuideCoverDarkensAllButItsOwnButton)
+{
+    Enter("project");
+    Tap(Text::FindShown("Guide"));
+    ASSERT_TRUE(StepUntil([] { return bool(Text::FindShown("Next")); }));
+    for (const std::string open : {"Build", "March", "Trade"})
+    {
+        StepSeconds(2);
+        const Testing::Screenshot shot;
+        for (const std::string name : {"Build", "March", "Trade"})
+        {
+            const Vector2 center = Text::FindShown(name)->ScreenPosition();
+            const Rect label{center.x - 20, center.y - 10, 40, 20};
+            EXPECT_EQ(shot.Count(Testing::IsColor("white", 0.3f), label) > 0, name == open) << open << ": " << name;
+        }
+        Tap(Text::FindShown("Next"));
+    }
+}
+
+TEST_F(SampleTest, CoinsFlyOverTheCoinsPage)
+{
+    Enter("project");
+    Tap(Text::FindShown("Coins"));
+    ASSERT_TRUE(StepUntil([] { return bool(Text::FindShown("Drag sideways")); }));
+    Testing::Pointer().Drag({700, 250}, {200, 250});
+    const auto gold = [] { return Testing::Screenshot().Count(Testing::IsColor("#ffd95e"), {0, 0, 700, 440}); };
+    for (const char* button : {"Coins from here", "Coins from the world"})
+    {
+        StepSeconds(1.5f);
+        const int before = gold();
+        Tap(Text::FindShown(button));
+        StepSeconds(0.6f);
+        EXPECT_GT(gold(), before + 1000) << button;
+    }
+}
+
 TEST_F(SampleTest, TheUpdateIsVisiblyAnotherBuild)
 {
     Enter("update");
