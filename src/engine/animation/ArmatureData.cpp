@@ -49,7 +49,7 @@ ArmatureData::ArmatureData(JsonDocument& document)
         for (const Cue& cue : animation.events)
             if (cue.time < 0 || cue.time > animation.duration)
                 where.Fail(Format("the event '{0}' lies outside '{1}'", cue.name, animation.name));
-        std::ranges::stable_sort(animation.events, {}, &Cue::time);
+        std::ranges::sort(animation.events, {}, &Cue::time);
     }
 }
 

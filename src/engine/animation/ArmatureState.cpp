@@ -42,8 +42,10 @@ void ArmatureState::Advance(float seconds, std::vector<ArmatureEvent>& events)
             Raise(events, ArmatureEvent::Frame, cues[m_nextCue].name);
         if (m_time < m_animation->duration)
             return;
-        if (m_play.playTimes > 0 && --m_play.playTimes == 0)
+        if (m_play.playTimes == 1)
             break;
+        if (m_play.playTimes > 1)
+            --m_play.playTimes;
     }
     m_time = m_animation->duration;
     m_completed = true;

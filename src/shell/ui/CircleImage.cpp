@@ -27,8 +27,8 @@ void CircleImage::RayCrossing(Vector2 p, const Outline& vertices, int& crossNumb
 {
     for (std::size_t i = 0; i < vertices.size(); ++i)
     {
-        const Vector3 from = vertices[i];
-        const Vector3 to = vertices[(i + 1) % vertices.size()];
+        const Vector3& from = vertices[i];
+        const Vector3& to = vertices[(i + 1) % vertices.size()];
         if ((from.y <= p.y) != (to.y <= p.y) && p.x < from.x + (p.y - from.y) / (to.y - from.y) * (to.x - from.x))
             ++crossNumber;
     }
