@@ -35,13 +35,16 @@ class [[nodiscard]] Routine
 public:
     struct promise_type
     {
+        /// The scene asks whether the task is done, so that the routine goes on in its own turn.
         template <class T>
-        struct TaskWait : std::suspend_always
+        struct TaskWait : Detail::TaskAwaiter<T>
         {
-            bool await_ready() const { return task.IsDone(); }
-            T await_resume() { return task.TakeResult(); }
+            using Detail::TaskAwaiter<T>::TaskAwaiter;
 
-            Task<T>& task;
+            void await_suspend(std::coroutine_handle<promise_type> self) const
+            {
+                self.promise().isTaskDone = [this] { return this->await_ready(); };
+            }
         };
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -58,17 +61,9 @@ public:
         }
 
         template <class T>
-        TaskWait<T> await_transform(Task<T>& task)
+        TaskWait<T> await_transform(const Task<T>& task) const
         {
-            if (!task.IsDone())
-                isTaskDone = [&task] { return task.IsDone(); };
-            return {{}, task};
-        }
-
-        template <class T>
-        TaskWait<T> await_transform(Task<T>&& task)
-        {
-            return await_transform(task);
+            return TaskWait<T>(task);
         }
 
         double secondsLeft = 0;

@@ -65,7 +65,9 @@ void SceneObject::SetParent(Ref<SceneObject> parent, bool keepWorldPose)
 {
     if (m_destroying || parent.Get() == m_parent)
         return;
-    if (parent && (parent->m_destroying || parent->IsBelow(*this)))
+    if (parent && parent->m_destroying)
+        return Destroy();
+    if (parent && parent->IsBelow(*this))
         throw Error(Format("'{0}' cannot become a child of '{1}'.", Path(), parent->Path()));
 
     const Vector3 position = keepWorldPose ? m_transform.Position() : Vector3();

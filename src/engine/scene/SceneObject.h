@@ -56,7 +56,8 @@ public:
     const List& Children() const { return m_children; }
 
     /// Becomes the last child of `parent`, or the last root; the parent it already has changes nothing. It keeps
-    /// its local pose, or with `keepWorldPose` its pose in the world.
+    /// its local pose, or with `keepWorldPose` its pose in the world. A parent that is being destroyed takes it along,
+    /// at the frame's end. Throws when `parent` lies below it.
     void SetParent(Ref<SceneObject> parent, bool keepWorldPose = false);
 
     /// Also true for the object itself.

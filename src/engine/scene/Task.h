@@ -11,12 +11,25 @@
 namespace Engine
 {
 
+template <class T = void>
+class Task;
+
 namespace Detail
 {
 
 template <class T>
 struct TaskState
 {
+    bool IsDone() const { return value || error; }
+
+    T TakeResult()
+    {
+        if (error)
+            std::rethrow_exception(error);
+        if constexpr (!std::is_void_v<T>)
+            return std::move(value.value());
+    }
+
     void ResumeWaiter()
     {
         if (waiter)
@@ -42,6 +55,24 @@ struct TaskReturn<void>
     std::shared_ptr<TaskState<void>> state = std::make_shared<TaskState<void>>();
 };
 
+/// Lies in the frame of the coroutine that waits, so that either side may go before the other.
+template <class T>
+class TaskAwaiter
+{
+public:
+    explicit TaskAwaiter(const Task<T>& task) : m_state(task.m_state) {}
+    TaskAwaiter(const TaskAwaiter&) = delete;
+    TaskAwaiter& operator=(const TaskAwaiter&) = delete;
+    ~TaskAwaiter() { m_state->waiter = nullptr; }
+
+    bool await_ready() const { return m_state->IsDone(); }
+    void await_suspend(std::coroutine_handle<> waiter) const { m_state->waiter = waiter; }
+    T await_resume() const { return m_state->TakeResult(); }
+
+private:
+    std::shared_ptr<TaskState<T>> m_state;
+};
+
 } // namespace Detail
 
 /// A result that comes later, for one Routine or other Task to await. Main thread only.
@@ -52,9 +83,10 @@ struct TaskReturn<void>
 ///         co_return Hero(text->Text());
 ///     }
 ///
-/// The coroutine starts at once and belongs to the Task: dropping the Task abandons it where it waits. Take
-/// arguments by value, and name any temporary that owns memory before the co_await: g++ 12 frees some twice.
-template <class T = void>
+/// The coroutine starts at once and belongs to the Task: dropping the Task abandons it where it waits, so it must
+/// not drop its own. Take arguments by value, and name any temporary that owns memory before the co_await: g++ 12
+/// frees some twice.
+template <class T>
 class [[nodiscard]] Task
 {
 public:
@@ -79,28 +111,19 @@ public:
     Task(Task&& other) noexcept : m_state(std::move(other.m_state)), m_frame(std::exchange(other.m_frame, nullptr)) {}
     ~Task()
     {
-        if (m_state)
-            m_state->waiter = nullptr;
         if (m_frame)
             m_frame.destroy();
     }
 
-    bool IsDone() const { return m_state->value || m_state->error; }
+    bool IsDone() const { return m_state->IsDone(); }
 
     /// Once it is done: moves the result out, or raises the error.
-    T TakeResult()
-    {
-        if (m_state->error)
-            std::rethrow_exception(m_state->error);
-        if constexpr (!std::is_void_v<T>)
-            return std::move(m_state->value.value());
-    }
+    T TakeResult() { return m_state->TakeResult(); }
 
-    bool await_ready() const { return IsDone(); }
-    void await_suspend(std::coroutine_handle<> waiter) { m_state->waiter = waiter; }
-    T await_resume() { return TakeResult(); }
+    Detail::TaskAwaiter<T> operator co_await() const { return Detail::TaskAwaiter<T>(*this); }
 
 private:
+    friend class Detail::TaskAwaiter<T>;
     template <class>
     friend class TaskSource;
 

@@ -140,5 +140,40 @@ TEST_F(Lifecycle, ARoutineEndsWithItsObjectAndAbandonsItsTask)
     EXPECT_THAT(frames, ElementsAre(0));
 }
 
+Task<int> Twice(Task<int>& task)
+{
+    co_return 2 * co_await task;
+}
+
+Routine NoteResult(Task<int>& task, int& result)
+{
+    result = co_await task;
+}
+
+TEST_F(Lifecycle, ATaskAndWhatAwaitsItMayGoInEitherOrder)
+{
+    const TaskSource<int> source;
+    std::optional<Task<int>> task(source.GetTask());
+    std::ignore = Twice(*task);
+
+    int result = 0;
+    Add<Witness>()->StartRoutine(NoteResult(*task, result));
+    source.SetResult(4);
+    task.reset();
+    Step();
+    EXPECT_EQ(result, 4);
+}
+
+TEST_F(Lifecycle, AnObjectPutBelowADyingOneGoesWithIt)
+{
+    const auto dying = Add<Witness>();
+    const auto stray = SceneObject::Create("Stray");
+    dying->reactions["gone"] = [&] { stray->SetParent(&dying->Owner()); };
+    dying->Owner().DestroyNow();
+    Step();
+    EXPECT_FALSE(stray);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace Engine
