@@ -6,7 +6,8 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/Json.h"
 
-#include <map>
+#include <algorithm>
+#include <mutex>
 #include <set>
 
 namespace Engine
@@ -16,14 +17,24 @@ namespace
 
 struct AssetDecoder
 {
+    std::string extension;
     std::shared_ptr<Asset> (*decode)(Bytes&&) = nullptr;
     std::shared_ptr<Asset> (*read)(JsonDocument&) = nullptr;
 };
 
-std::map<std::string, AssetDecoder, std::less<>>& AssetDecoders()
+// A module may add a format while workers decode.
+std::mutex s_decodersMutex;
+
+std::vector<AssetDecoder>& AssetDecoders()
 {
-    static std::map<std::string, AssetDecoder, std::less<>> decoders;
+    static std::vector<AssetDecoder> decoders;
     return decoders;
+}
+
+void AddDecoder(AssetDecoder decoder)
+{
+    const std::lock_guard lock(s_decodersMutex);
+    AssetDecoders().insert(AssetDecoders().begin(), std::move(decoder));
 }
 
 std::shared_ptr<Asset> KeepAsText(Bytes&& bytes)
@@ -35,8 +46,9 @@ std::shared_ptr<Asset> KeepAsText(Bytes&& bytes)
 
 AssetDecoder DecoderFor(std::string_view name)
 {
-    const auto found = AssetDecoders().find(FileExtension(name));
-    return found == AssetDecoders().end() ? AssetDecoder{KeepAsText} : found->second;
+    const std::lock_guard lock(s_decodersMutex);
+    const auto found = std::ranges::find(AssetDecoders(), FileExtension(name), &AssetDecoder::extension);
+    return found == AssetDecoders().end() ? AssetDecoder{.decode = KeepAsText} : *found;
 }
 
 void CollectLinks(const JsonNode& node, std::set<std::string>& names)
@@ -62,12 +74,20 @@ std::string_view TextAsset::Text() const
 
 AssetFormat::AssetFormat(std::string_view extension, std::shared_ptr<Asset> (*decode)(Bytes&&))
 {
-    AssetDecoders()[std::string(extension)].decode = decode;
+    AddDecoder({.extension = std::string(extension), .decode = decode});
 }
 
 AssetFormat::AssetFormat(std::string_view extension, std::shared_ptr<Asset> (*read)(JsonDocument&))
 {
-    AssetDecoders()[std::string(extension)].read = read;
+    AddDecoder({.extension = std::string(extension), .read = read});
+}
+
+void AssetFormat::Withdraw(bool (*isRetired)(const void* code))
+{
+    const std::lock_guard lock(s_decodersMutex);
+    std::erase_if(
+        AssetDecoders(), [&](const AssetDecoder& each)
+        { return isRetired(each.read ? reinterpret_cast<void*>(each.read) : reinterpret_cast<void*>(each.decode)); });
 }
 
 bool IsDocumentAsset(std::string_view name)

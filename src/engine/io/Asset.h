@@ -41,6 +41,9 @@ public:
 
     /// A JSON document, which may link to other assets. Its reader runs on the main thread.
     AssetFormat(std::string_view extension, std::shared_ptr<Asset> (*read)(JsonDocument& document));
+
+    /// Undoes the formats whose code lies where `isRetired` says. What they replaced counts again.
+    static void Withdraw(bool (*isRetired)(const void* code));
 };
 
 /// Answers the asset that a document links to with {"asset": NAME}, or throws.

@@ -24,18 +24,24 @@ struct TypeTable
     {
         history.push_back(entry);
         factories[entry.name] = entry.create;
-        names[entry.type] = entry.name;
+        byType.insert_or_assign(entry.type, entry);
     }
 
     std::vector<RegisteredType> history;
     std::map<std::string, Reflected::Factory, std::less<>> factories;
-    std::unordered_map<std::type_index, std::string> names;
+    std::unordered_map<std::type_index, RegisteredType> byType;
 };
 
 TypeTable& RegisteredTypes()
 {
     static TypeTable table;
     return table;
+}
+
+const RegisteredType* RegistrationOf(const Reflected& object)
+{
+    const auto found = RegisteredTypes().byType.find(typeid(object));
+    return found == RegisteredTypes().byType.end() ? nullptr : &found->second;
 }
 
 } // namespace
@@ -55,8 +61,14 @@ void Reflected::Withdraw(bool (*isRetired)(const void* code))
 
 std::string_view Reflected::ClassName() const
 {
-    const auto found = RegisteredTypes().names.find(typeid(*this));
-    return found == RegisteredTypes().names.end() ? std::string_view() : found->second;
+    const RegisteredType* const entry = RegistrationOf(*this);
+    return entry ? entry->name : std::string_view();
+}
+
+std::unique_ptr<Reflected> Reflected::CreateAlike() const
+{
+    const RegisteredType* const entry = RegistrationOf(*this);
+    return entry ? entry->create() : nullptr;
 }
 
 std::unique_ptr<Reflected> Reflected::CreateAny(std::string_view name)

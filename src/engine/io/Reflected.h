@@ -39,6 +39,10 @@ public:
     /// The name that this object's own class is registered under; empty when it is not.
     std::string_view ClassName() const;
 
+    /// A new object of this one's own class, whatever class its name stands for by now. Empty when the class is not
+    /// registered.
+    std::unique_ptr<Reflected> CreateAlike() const;
+
 private:
     static std::unique_ptr<Reflected> CreateAny(std::string_view name);
 };

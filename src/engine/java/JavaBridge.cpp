@@ -3,16 +3,12 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Mailbox.h"
-#include "engine/base/ScopeExit.h"
-#include "engine/io/FileSystem.h"
+#include "engine/io/MemoryFile.h"
 #include "engine/io/Package.h"
 #include "engine/java/JavaObject.h"
 #include "engine/java/JavaScope.h"
 #include "engine/java/NamedCallReceiver.h"
 #include "engine/scene/Scene.h"
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <mutex>
 
@@ -97,14 +93,11 @@ std::unique_ptr<PackagedClasses> OpenPackagedClasses()
         throw JavaError("The package holds no classes.jar.");
 
     // Java cannot read a jar inside a zip file, so it gets a copy in memory. It opens that with the first class.
-    const int copy = memfd_create("classes.jar", MFD_CLOEXEC);
-    const ScopeExit closeCopy([copy] { close(copy); });
-    const std::string path = Format("/proc/{0}/fd/{1}", getpid(), copy);
-    FileSystem::Native().Open(path, OpenMode::Update)->Write(0, jar->Read());
+    const MemoryFile copy("classes.jar", jar->Read());
 
     const JavaScope java;
     auto classes = std::make_unique<PackagedClasses>();
-    classes->loader = java.Keep(NewClassLoader(java, path));
+    classes->loader = java.Keep(NewClassLoader(java, copy.Path()));
     classes->player = ConnectPlayerClass(java, classes->loader);
     return classes;
 }

@@ -4,15 +4,15 @@
 #include "engine/base/Format.h"
 #include "engine/base/RestartHook.h"
 #include "engine/base/Strings.h"
+#include "engine/io/Asset.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/MemoryFile.h"
 #include "engine/io/Reflected.h"
 #include "engine/module/ElfImage.h"
 
 #include <dlfcn.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <list>
 #include <set>
 
@@ -47,33 +47,14 @@ void CheckBeforeRunning(ByteView code, ByteView symbols)
             Format("its symbols belong to another build ({0}, where the code is {1})", symbolsId, codeImage.BuildId()));
 }
 
-int CopyToMemoryFile(const std::string& name, ByteView bytes)
-{
-    const int file = memfd_create(name.c_str(), MFD_CLOEXEC);
-    if (file < 0)
-        throw IoError(Format("no memory file could be made: {0}", std::strerror(errno)));
-    while (!bytes.empty())
-    {
-        const ssize_t written = write(file, bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR)
-        {
-            const std::string reason = std::strerror(errno);
-            close(file);
-            throw IoError(Format("it could not be copied to memory: {0}", reason));
-        }
-        bytes = bytes.subspan(std::max<ssize_t>(written, 0));
-    }
-    return file;
-}
-
 // A debugger looks for the symbols beside the code, under the name that the code gives. Beside a memory file there
 // are only the other descriptors, so that name becomes a number, padded with slashes to its old length.
-Bytes PointAtSymbols(ByteView code, int symbolFile)
+Bytes PointAtSymbols(ByteView code, const MemoryFile& symbolFile)
 {
     Bytes linked(code.begin(), code.end());
     const ByteView link = ElfImage(code, "its code").Section(".gnu_debuglink");
     const std::size_t length = AsText(link).find('\0');
-    const std::string number = std::to_string(symbolFile);
+    const std::string number(FileName(symbolFile.Path()));
     if (length != std::string_view::npos && length >= number.size())
         std::ranges::copy(AsBytes(std::string(length - number.size(), '/') + number),
                           linked.begin() + (link.data() - code.data()));
@@ -124,6 +105,7 @@ void CodeModule::RetireAll()
     if (LoadedModules().empty())
         return;
     Reflected::Withdraw(IsInModule);
+    AssetFormat::Withdraw(IsInModule);
     RestartHook::Withdraw(IsInModule);
 }
 
@@ -136,21 +118,19 @@ bool CodeModule::IsInModule(const void* address)
 
 void CodeModule::Open(ByteView code, ByteView symbols)
 {
-    // The files stay open for good: the dynamic linker knows a library by its path, so a number that is used again
-    // would give the old code. The path holds the process id because a debugger opens it too.
-    const int symbolFile = CopyToMemoryFile(m_name + " symbols", symbols);
-    const int file = CopyToMemoryFile(m_name, PointAtSymbols(code, symbolFile));
-    const std::string path = Format("/proc/{0}/fd/{1}", getpid(), file);
+    MemoryFile symbolFile(m_name + " symbols", symbols);
+    MemoryFile file(m_name, PointAtSymbols(code, symbolFile));
+    const std::string path = file.Path();
 
     s_openingModule = this;
     void* const library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     s_openingModule = nullptr;
     if (!library)
-    {
-        close(file);
-        close(symbolFile);
         throw Error(ReplaceAll(dlerror(), path + ": ", ""));
-    }
+
+    // The dynamic linker knows a library by its path, so one that is used again would give the old code.
+    file.Keep();
+    symbolFile.Keep();
     dlinfo(library, RTLD_DI_LINKMAP, static_cast<void*>(&m_mapping));
 }
 

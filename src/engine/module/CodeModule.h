@@ -35,7 +35,7 @@ public:
     /// For TypeExport: adds a type to the module that is being loaded.
     static void Export(TypeInfo type);
 
-    /// For the frame loop, after the restart hooks: withdraws the registered types and hooks of every module.
+    /// For the frame loop, after the restart hooks: withdraws the types, formats and hooks of every module.
     static void RetireAll();
 
 private:

@@ -115,7 +115,7 @@ SceneObject& TreeBuilder::Copy(const SceneObject& source, SceneObject::List& sib
 
     for (const auto& original : source.m_components)
     {
-        std::unique_ptr<SceneComponent> component = Reflected::Create<SceneComponent>(original->ClassName());
+        std::unique_ptr<SceneComponent> component(static_cast<SceneComponent*>(original->CreateAlike().release()));
         if (!component)
             throw Error(Format("'{0}' cannot be cloned: the class of a component is not registered.", source.Path()));
         component->m_enabled = original->m_enabled;

@@ -1,6 +1,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
+#include "engine/io/Asset.h"
 #include "engine/io/FileSystem.h"
 #include "engine/module/CodeModule.h"
 #include "support/EngineTest.h"
@@ -149,15 +150,19 @@ TEST_F(CodeModuleTest, EachLoadHasItsOwnCodeStaticsAndMessages)
 TEST_F(CodeModuleTest, WhatAModuleRegistersEndsWithItsRun)
 {
     const std::string beacon = R"({"name": "Beacon", "components": [{"type": "Beacon"}]})";
+    const auto resident = Add<Resident>();
     LoadCounter(1);
     Make(beacon);
     EXPECT_EQ(log.Count("build 1 shines"), 1);
     EXPECT_FALSE(Reflected::Create<Resident>("Resident"));
+    EXPECT_TRUE(resident->Owner().Clone()->GetComponent<Resident>());
+    EXPECT_FALSE(std::dynamic_pointer_cast<TextAsset>(DecodeAsset("a.count", {})));
 
     Restart();
     EXPECT_EQ(log.Count("build 1 ends"), 1);
     EXPECT_THAT([&] { Make(beacon); }, RaisesError("Beacon"));
     EXPECT_TRUE(Reflected::Create<Resident>("Resident"));
+    EXPECT_TRUE(std::dynamic_pointer_cast<TextAsset>(DecodeAsset("a.count", {})));
 
     log.Clear();
     LoadCounter(2);

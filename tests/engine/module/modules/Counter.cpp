@@ -1,6 +1,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/RestartHook.h"
+#include "engine/io/Asset.h"
 #include "engine/module/TypeExport.h"
 #include "engine/scene/SceneComponent.h"
 
@@ -67,6 +68,7 @@ struct Sealed
 
 ENGINE_REGISTER_TYPE(Beacon);
 const TypeRegistration<Impostor> s_impostor("Resident");
+const AssetFormat s_countFormat(".count", +[](Bytes&&) { return std::make_shared<Asset>(); });
 
 const TypeExport<Sealed> s_sealed("Test.Sealed");
 const TypeExport<Total> s_total("Test.Total");
