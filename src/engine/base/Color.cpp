@@ -1,6 +1,7 @@
 #include "engine/base/Color.h"
 
-#include <algorithm>
+#include "engine/base/Strings.h"
+
 #include <charconv>
 #include <utility>
 
@@ -24,7 +25,7 @@ std::optional<Color> Color::Parse(std::string_view text)
     if (!text.starts_with('#'))
     {
         for (const auto& [name, digits] : NamedColors)
-            if (std::ranges::equal(text, name, [](char given, char lower) { return (given | 0x20) == lower; }))
+            if (EqualsIgnoringCase(text, name))
                 return Parse(digits);
         return std::nullopt;
     }

@@ -9,8 +9,7 @@ namespace Engine
 
 /// Carries work from any thread to the thread that owns the mailbox, as a rule the main one.
 ///
-///     pool.Run([post = m_mailbox.GetSender(), this] { auto result = Work(); post([this, result] { Done(result); });
-///     });
+///     pool.Run([post = m_mailbox.GetSender(), this] { post([this, result = Work()] { Done(result); }); });
 ///     ...
 ///     m_mailbox.Deliver(); // once a frame
 ///

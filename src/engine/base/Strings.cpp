@@ -41,6 +41,12 @@ std::string_view StripByteOrderMark(std::string_view text)
     return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
 }
 
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    const auto lowerCase = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+    return std::ranges::equal(a, b, {}, lowerCase, lowerCase);
+}
+
 std::optional<std::int32_t> ParseInt(std::string_view text)
 {
     return ParseNumber<std::int32_t>(text);

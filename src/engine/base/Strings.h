@@ -29,6 +29,9 @@ inline bool Contains(std::string_view text, std::string_view part)
     return text.find(part) != std::string_view::npos;
 }
 
+/// Only ASCII letters have a case here.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
 /// A decimal number with an optional sign, between optional white space. Nothing when it does not fit the type.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text)

@@ -4,8 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/http/Address.h"
 #include "engine/http/CurlTransfer.h"
-#include "engine/io/FileSystem.h"
-#include "engine/io/Package.h"
+#include "engine/io/Stream.h"
 
 #include <curl/curl.h>
 
@@ -64,7 +63,7 @@ public:
         {
             return error.what();
         }
-        if (m_rest.length > 0 && m_exchange->IsWanted())
+        if (m_file->position < m_file->Length() && m_exchange->IsWanted())
             return std::nullopt;
         return "";
     }
@@ -72,31 +71,22 @@ public:
 private:
     void Open()
     {
-        std::optional<FileSlice> slice = Package::Locate(m_path);
-        if (!slice)
-            throw IoError(Format("There is no file '{0}'.", m_path));
-        m_rest = std::move(*slice);
-        m_file = FileSystem::Current().Open(m_rest.file, OpenMode::Read);
-        m_exchange->PassHead({.status = 200, .contentLength = m_rest.length});
+        m_file = OpenForReading(m_path);
+        m_exchange->PassHead({.status = 200, .contentLength = m_file->Length()});
     }
 
     void PassPiece(Bytes& buffer)
     {
         buffer.resize(HttpClient::MaxPieceSize);
-        const auto piece = std::span(buffer).first(std::min<std::uint64_t>(m_rest.length, buffer.size()));
-        if (piece.empty())
-            return;
-        if (m_file->Read(m_rest.offset, piece) != piece.size())
+        if (const std::size_t count = m_file->Read(buffer))
+            m_exchange->PassBody(std::span(buffer).first(count));
+        else if (m_file->position < m_file->Length())
             throw IoError(Format("'{0}' ends early.", m_path));
-        m_rest.offset += piece.size();
-        m_rest.length -= piece.size();
-        m_exchange->PassBody(piece);
     }
 
     std::shared_ptr<HttpExchange> m_exchange;
     std::string m_path;
-    FileSlice m_rest;
-    std::unique_ptr<File> m_file;
+    std::unique_ptr<Stream> m_file;
 };
 
 } // namespace

@@ -37,8 +37,8 @@ public:
     /// Nothing before the first change and after the shutdown.
     State* CurrentState() const { return m_current; }
 
-    /// The current state leaves and T enters, inside this call; a state may call it from its own entry. Throws when
-    /// the machine has no T. After the shutdown it does nothing.
+    /// The current state leaves and T enters, inside this call; a state may call it from its own entry, but not
+    /// while it leaves. Throws when the machine has no T. After the shutdown it does nothing.
     template <std::derived_from<State> T>
     void ChangeState()
     {
@@ -47,7 +47,6 @@ public:
     void ChangeState(const std::type_info& type);
 
     void SetData(const std::string& name, std::any value) { m_data[name] = std::move(value); }
-    bool HasData(const std::string& name) const { return m_data.contains(name); }
     void RemoveData(const std::string& name) { m_data.erase(name); }
 
     /// Throws when there is no such value, or it is not exactly a T.

@@ -323,8 +323,7 @@ void DownloadWorker::Verify(const std::string& file) const
         hasher.Update(std::span(buffer).first(content->Read(offset, buffer)));
     }
     const std::string actual = ToHex(hasher.Finish());
-    const auto lowerCase = [](char digit) { return digit >= 'A' && digit <= 'F' ? digit - 'A' + 'a' : digit; };
-    if (std::ranges::equal(Trim(m_md5), actual, {}, lowerCase))
+    if (EqualsIgnoringCase(Trim(m_md5), actual))
         return;
     FileSystem::Current().Remove(file);
     throw Error(Format("The file's MD5 is {0}, not {1}.", actual, m_md5));

@@ -73,11 +73,10 @@ bool StringUtils::IsLegalName(std::string_view input)
 
 bool StringUtils::ToBool(std::string_view part)
 {
-    const auto is = [word = Trim(part)](std::string_view lower)
-    { return std::ranges::equal(word, lower, [](char given, char wanted) { return (given | 0x20) == wanted; }); };
-    if (!is("true") && !is("false"))
+    const bool isTrue = EqualsIgnoringCase(Trim(part), "true");
+    if (!isTrue && !EqualsIgnoringCase(Trim(part), "false"))
         Refuse(part, "true or false");
-    return is("true");
+    return isTrue;
 }
 
 std::optional<std::pair<std::string_view, std::string_view>> StringUtils::SplitPair(std::string_view str)
