@@ -168,18 +168,24 @@ void UIService::OnLoaded(const std::string& assetName, const std::shared_ptr<Ass
     if (!dynamic_cast<const ObjectTemplate*>(asset.get()))
         FailOpening(serialId, Format("'{0}' is not a template.", assetName));
 
-    const auto entry = m_openings.extract(serialId);
-    const bool wanted = entry && entry.mapped().group;
-    Ref<Form> form = wanted ? TakeIdleForm(asset) : nullptr;
-    const bool isNew = wanted && !form;
-    if (!isNew)
-        ServiceRegistry::Get<ResourceService>()->UnloadAsset(asset);
-    if (!wanted)
-        return;
-
-    const auto& [group, options] = entry.mapped();
+    const auto opening = m_openings.find(serialId);
+    const Ref<FormGroup> group = opening == m_openings.end() ? nullptr : opening->second.group;
+    Ref<Form> form = group ? TakeIdleForm(asset) : nullptr;
+    const bool isNew = group && !form;
     if (isNew)
         form = Instantiate(asset, *group);
+    if (!isNew || !form)
+        ServiceRegistry::Get<ResourceService>()->UnloadAsset(asset);
+    if (isNew && !form)
+        FailOpening(serialId, Format("'{0}' destroyed itself as it woke.", assetName));
+
+    // What woke may have cancelled the opening.
+    const auto entry = m_openings.extract(serialId);
+    if (!form)
+        return;
+    if (!entry)
+        return form->Owner().DestroyNow();
+    const OpenFormOptions& options = entry.mapped().options;
     form->m_serialId = serialId;
     form->m_pausesCovered = options.pauseCovered;
     if (isNew)
@@ -217,6 +223,8 @@ Ref<Form> UIService::TakeIdleForm(const std::shared_ptr<Asset>& asset)
 Ref<Form> UIService::Instantiate(const std::shared_ptr<Asset>& asset, FormGroup& group)
 {
     const Ref<SceneObject> object = static_cast<const ObjectTemplate&>(*asset).Instantiate(&group.Owner());
+    if (!object)
+        return nullptr;
     const Ref<Form> form = object->AddComponent<Form>();
     form->m_template = asset;
     form->m_logic = object->GetOrAddComponent<FormLogic>();

@@ -164,17 +164,27 @@ TEST_F(UIServiceTest, AClosedFormServesAgainUntilItIsCrowdedOut)
     EXPECT_EQ(resources->ReferenceCount(PathOf("A")), 0);
 }
 
+struct ShortLived : SceneComponent
+{
+    void OnWake() override { Owner().DestroyNow(); }
+};
+ENGINE_REGISTER_TYPE(ShortLived);
+
 TEST_F(UIServiceTest, AnOpeningThatFailsOrIsCancelledLeavesNothing)
 {
     project.Write("Assets/Plain.txt", "text");
+    project.Write(PathOf("Brief"), R"({"name": "Brief", "components": [{"type": "ShortLived"}]})");
     std::vector<std::string> failures;
     const OpenFormOptions options = {.success = [](Ref<Form>) { ADD_FAILURE(); },
                                      .failure = [&](const std::string& message) { failures.push_back(message); }};
     ui->CloseForm(ui->OpenForm(PathOf("A"), "Low", options));
     ui->OpenForm("Assets/Plain.txt", "Low", options);
     ui->OpenForm(PathOf("Missing"), "Low", options);
-    ASSERT_TRUE(StepUntil([&] { return failures.size() == 2; }));
-    EXPECT_THAT(failures, testing::UnorderedElementsAre(HasSubstr("not a template"), HasSubstr("Missing")));
+    ui->OpenForm(PathOf("Brief"), "Low", options);
+    ASSERT_TRUE(StepUntil([&] { return failures.size() == 3; }));
+    EXPECT_THAT(failures, testing::UnorderedElementsAre(HasSubstr("not a template"), HasSubstr("Missing"),
+                                                        HasSubstr("destroyed itself")));
+    EXPECT_EQ(resources->ReferenceCount(PathOf("Brief")), 0);
     EXPECT_EQ(resources->ReferenceCount("Assets/Plain.txt"), 0);
 
     Open("A");
