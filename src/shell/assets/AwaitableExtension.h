@@ -8,7 +8,8 @@ namespace Zulmar
 {
 
 /// Asset loads for a Routine or a Task to await. Any number may be outstanding. A failed load raises an
-/// Engine::Error with the service's message; an asset that arrives is the caller's to unload. Main thread only.
+/// Engine::Error with the service's message; an asset that arrives is the caller's to unload. Dropping the Task before
+/// it is done keeps nothing loaded. Main thread only.
 class AwaitableExtension
 {
 public:

@@ -1,5 +1,7 @@
 #include "shell/assets/DynamicSpriteLoaderComponent.h"
 
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/io/Fields.h"
 #include "engine/render/Sprite.h"
@@ -59,7 +61,8 @@ void DynamicSpriteLoaderComponent::ShowTexture(Ref<RawImage> image, const std::s
                                                Action onComplete)
 {
     m_DynamicTextureLoadDatas.push_back({image, assetName, setNative, std::move(onComplete)});
-    GameEntry::Resource->LoadAsset(assetName, {{this, &DynamicSpriteLoaderComponent::LoadTextureFinish}});
+    GameEntry::Resource->LoadAsset(assetName, {{this, &DynamicSpriteLoaderComponent::LoadTextureFinish},
+                                               {this, &DynamicSpriteLoaderComponent::LoadTextureFailed}});
 }
 
 void DynamicSpriteLoaderComponent::ShutRawImage(Ref<RawImage> image)
@@ -163,8 +166,7 @@ void DynamicSpriteLoaderComponent::LoadSpriteFinish(const std::string& assetName
 void DynamicSpriteLoaderComponent::LoadTextureFinish(const std::string& assetName, const std::shared_ptr<Asset>& asset,
                                                      float, const std::any&)
 {
-    const auto request = std::ranges::find_if(m_DynamicTextureLoadDatas, [&](const DynamicTextureLoadData& each)
-                                              { return !each.served && each.rawImage && each.path == assetName; });
+    const auto request = OldestUnserved(assetName);
     if (request == m_DynamicTextureLoadDatas.end())
         return GiveBack(asset);
     request->served = true;
@@ -181,6 +183,22 @@ void DynamicSpriteLoaderComponent::LoadTextureFinish(const std::string& assetNam
     else
         GiveBack(asset);
     served.OnComplete();
+}
+
+// Left waiting, the request would take the texture that a later one loads.
+void DynamicSpriteLoaderComponent::LoadTextureFailed(const std::string& assetName, Framework::LoadAssetStatus,
+                                                     const std::string& message, const std::any&)
+{
+    Log::Warning(Format("Cannot load '{0}': {1}", assetName, message));
+    if (const auto request = OldestUnserved(assetName); request != m_DynamicTextureLoadDatas.end())
+        m_DynamicTextureLoadDatas.erase(request);
+}
+
+auto DynamicSpriteLoaderComponent::OldestUnserved(const std::string& assetName)
+    -> std::vector<DynamicTextureLoadData>::iterator
+{
+    return std::ranges::find_if(m_DynamicTextureLoadDatas, [&](const DynamicTextureLoadData& each)
+                                { return !each.served && each.rawImage && each.path == assetName; });
 }
 
 void DynamicSpriteLoaderComponent::Apply(Image& image, DynamicSpriteUnit unit, const std::shared_ptr<Sprite>& sprite)

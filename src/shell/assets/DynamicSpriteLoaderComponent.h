@@ -16,6 +16,11 @@ class Sprite;
 class Texture;
 } // namespace Engine
 
+namespace Framework
+{
+enum class LoadAssetStatus;
+}
+
 namespace Zulmar
 {
 
@@ -89,6 +94,9 @@ private:
                           const std::any& userData);
     void LoadTextureFinish(const std::string& assetName, const std::shared_ptr<Engine::Asset>& asset, float duration,
                            const std::any& userData);
+    void LoadTextureFailed(const std::string& assetName, Framework::LoadAssetStatus status, const std::string& message,
+                           const std::any& userData);
+    std::vector<DynamicTextureLoadData>::iterator OldestUnserved(const std::string& assetName);
     static void Apply(Engine::Image& image, DynamicSpriteUnit unit, const std::shared_ptr<Engine::Sprite>& sprite);
 
     std::unordered_map<Engine::Ref<Engine::Image>, DynamicSpriteUnit> m_LoadSpriteForImages;

@@ -34,6 +34,7 @@ public:
     /// Destroys every instance, handed out or not, and the pool. Requests that wait are never answered.
     void Dispose();
 
+    bool IsDisposed() const { return m_disposed; }
     const std::string& AssetName() const { return m_assetName; }
     bool isAssetResidentInMemory() const { return m_resident; }
 

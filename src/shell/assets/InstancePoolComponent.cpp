@@ -72,7 +72,7 @@ InstancePool& InstancePoolComponent::PoolFor(const std::string& assetName, float
                                              bool resident)
 {
     Ref<InstancePool>& pool = m_UnitObjectPools[assetName];
-    if (!pool)
+    if (!pool || pool->IsDisposed())
     {
         pool = SceneObject::Create(assetName)->AddComponent<InstancePool>();
         pool->Initialize(assetName, timeout, needSetActive, resident);

@@ -74,6 +74,17 @@ TEST_F(Assets, AwaitedLoadsEachGetTheirOwnResultAndFailuresKeepNothing)
     EXPECT_EQ((std::array{References(a), References(b), References(coin)}), (std::array{1, 0, 0}));
 }
 
+TEST_F(Assets, AnAbandonedLoadKeepsNothing)
+{
+    const std::string a = WriteAsset("a.txt", "A");
+    {
+        auto both = AwaitableExtension::AwaitLoadAssets(GameEntry::Resource, {a, coin});
+        ASSERT_TRUE(StepUntil([&] { return References(a) == 1; }));
+    }
+    Settle(coin);
+    EXPECT_EQ(std::pair(References(a), References(coin)), std::pair(0, 0));
+}
+
 TEST_F(Assets, APoolServesWaitingRequestsThenReusesTheOldestReturn)
 {
     Spawn(0);
@@ -96,6 +107,15 @@ TEST_F(Assets, APoolServesWaitingRequestsThenReusesTheOldestReturn)
     Step();
     EXPECT_FALSE(spawned[0] || spawned[4]);
     EXPECT_EQ(References(coin), 0);
+}
+
+TEST_F(Assets, APoolThatWasDisposedOfDirectlyIsReplacedAtOnce)
+{
+    Spawn(0);
+    GameEntry::InstancePool->Owner().GetComponentInChildren<InstancePool>()->Dispose();
+    Spawn(0);
+    Settle(coin);
+    EXPECT_EQ(spawned.size(), 1u);
 }
 
 TEST_F(Assets, AnUnusedPoolShrinksAndGoesUnlessItWasPreloaded)
@@ -189,6 +209,19 @@ TEST_F(Assets, EachRawImageGetsItsTextureAndReleasesItOnce)
     GameEntry::DynamicSpriteLoader->ReleaseTexture(images[1]);
     GameEntry::DynamicSpriteLoader->ReleaseTexture(images[1]);
     EXPECT_EQ(References(picture), 1);
+}
+
+TEST_F(Assets, ARequestWhoseLoadFailedDoesNotTakeALaterTexture)
+{
+    const auto early = Add<RawImage>();
+    const auto late = Add<RawImage>();
+    GameEntry::DynamicSpriteLoader->ShowTexture(early, AssetUtility::GetTextureAsset("late"), false);
+    ASSERT_TRUE(StepUntil([&] { return log.Has("late.png"); }));
+
+    const std::string picture = WritePicture("Textures/late.png", 8);
+    GameEntry::DynamicSpriteLoader->ShowTexture(late, picture, false);
+    Settle(picture);
+    EXPECT_TRUE(late->GetTexture() && !early->GetTexture());
 }
 
 } // namespace
