@@ -8,7 +8,6 @@
 #include "engine/io/FileSystem.h"
 #include "engine/media/AudioListener.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/BaseService.h"
 #include "framework/resource/ResourceService.h"
@@ -21,7 +20,7 @@
 #include "shell/core/Utility.h"
 #include "shell/core/XorStream.h"
 
-#include <ctime>
+#include <algorithm>
 
 namespace Zulmar
 {
@@ -67,18 +66,19 @@ void LogLocalVersion(std::string_view pattern)
 
 std::string LocalTimeText()
 {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(Device::Current().now());
-    std::tm time{};
-    localtime_r(&seconds, &time);
-    return Format("{0:D2}/{1:D2}/{2} {3:D2}:{4:D2}:{5:D2}", time.tm_mon + 1, time.tm_mday, time.tm_year + 1900,
-                  time.tm_hour, time.tm_min, time.tm_sec);
+    using namespace std::chrono;
+    const local_seconds now = floor<seconds>(Device::Current().LocalNow());
+    const year_month_day date(floor<days>(now));
+    const hh_mm_ss time(now - floor<days>(now));
+    return Format("{0:D2}/{1:D2}/{2} {3:D2}:{4:D2}:{5:D2}", unsigned(date.month()), unsigned(date.day()),
+                  int(date.year()), time.hours().count(), time.minutes().count(), time.seconds().count());
 }
 
-void LoadRequestedAtlas(const std::string& tag, SpriteAtlas::Receiver receiver)
+// A scene may keep it switched off among its roots, where Scene::Find would pass it over.
+Ref<SceneObject> FindReporter()
 {
-    const auto deliver = [receiver](const std::string&, const std::shared_ptr<Asset>& asset, float, const std::any&)
-    { receiver(std::dynamic_pointer_cast<SpriteAtlas>(asset)); };
-    GameEntry::Resource->LoadAsset("Assets/GameMain/GMResources/UI/Atlas/" + tag + ".atlas", {.success = deliver});
+    const auto root = std::ranges::find(Scene::Roots(), "Reporter", &SceneObject::name);
+    return root == Scene::Roots().end() ? Scene::Find("Reporter") : root->get();
 }
 
 } // namespace
@@ -119,11 +119,11 @@ void GameEntry::ResetMainCamera()
 
 void GameEntry::Shutdown(Framework::ShutdownType shutdownType)
 {
-    // Set first: the module's own shutdown may ask again, and must not turn a restart into a quit.
-    if (Instance && std::exchange(Instance->m_isShutDown, true))
+    // Set first: the module's own shutdown may ask again, and must not turn a restart into a quit. Nor must
+    // what is destroyed after the boot component, which has shut down by then.
+    if (!Instance || std::exchange(Instance->m_isShutDown, true))
         return;
-    if (Instance)
-        Instance->ShutDownGameServices();
+    Instance->ShutDownGameServices();
     Framework::ServiceRegistry::Shutdown(shutdownType);
 }
 
@@ -182,16 +182,6 @@ void GameEntry::OnWake()
     const auto empty = [](auto&... slots) { ((slots = nullptr), ...); };
     empty(Base, DataNode, DataTable, Download, Entity, Event, Fsm, ObjectPool, Procedure, Resource, Scene, Setting,
           Sound, UI, WebRequest, Config, Network, Platform);
-}
-
-void GameEntry::OnEnabled()
-{
-    SpriteAtlas::onRequested.Add(LoadRequestedAtlas);
-}
-
-void GameEntry::OnDisabled()
-{
-    SpriteAtlas::onRequested.Remove(LoadRequestedAtlas);
 }
 
 void GameEntry::OnFirstFrame()
@@ -282,7 +272,9 @@ void GameEntry::InitGameConfigData()
 void GameEntry::ApplyGameConfig(const GameConfigurationData& config)
 {
     ChangeShowAllLog(config.ShowAllLog);
-    if (const Ref<SceneObject> reporter = Engine::Scene::Find("Reporter"); reporter && !config.ShowReporter)
+    if (const Ref<SceneObject> reporter = FindReporter(); reporter && config.ShowReporter)
+        reporter->SetActive(true);
+    else if (reporter)
         reporter->Destroy();
 
     Channel = config.Channel;

@@ -229,8 +229,6 @@ public:
 
 private:
     void OnWake() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnApplicationPause(bool paused) override;
@@ -244,6 +242,8 @@ private:
     void InitCustom() const;
 
     // These reach into the folders above this one, and are in GameEntryWiring.cpp.
+    void OnEnabled() override;
+    void OnDisabled() override;
     static void InitBuiltinComponents();
     void InitCustomComponents() const;
     void InitSDKCustom() const;

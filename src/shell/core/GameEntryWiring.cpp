@@ -4,6 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/host/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/BaseService.h"
 #include "framework/core/EventService.h"
@@ -17,6 +18,7 @@
 #include "framework/resource/ResourceService.h"
 #include "framework/sound/SoundService.h"
 #include "framework/web/WebRequestService.h"
+#include "shell/assets/AssetUtility.h"
 #include "shell/assets/DynamicSpriteLoaderComponent.h"
 #include "shell/assets/InstancePoolComponent.h"
 #include "shell/camera/SceneCameraController.h"
@@ -53,7 +55,24 @@ void FetchFromObject(Ref<T>& slot, std::string_view objectName)
         throw Error(Format("The first scene has no object \"{0}\" with the component that belongs on it.", objectName));
 }
 
+void LoadRequestedAtlas(const std::string& tag, SpriteAtlas::Receiver receiver)
+{
+    const auto deliver = [receiver](const std::string&, const std::shared_ptr<Asset>& asset, float, const std::any&)
+    { receiver(std::dynamic_pointer_cast<SpriteAtlas>(asset)); };
+    GameEntry::Resource->LoadAsset(AssetUtility::GetAtlasAsset(tag), {.success = deliver});
+}
+
 } // namespace
+
+void GameEntry::OnEnabled()
+{
+    SpriteAtlas::onRequested.Add(LoadRequestedAtlas);
+}
+
+void GameEntry::OnDisabled()
+{
+    SpriteAtlas::onRequested.Remove(LoadRequestedAtlas);
+}
 
 void GameEntry::InitBuiltinComponents()
 {

@@ -76,6 +76,14 @@ TEST_F(Booting, APackageTakesItsGameConfig)
     EXPECT_FALSE(GameEntry::IsVerify);
 }
 
+TEST_F(Booting, TheGameConfigSwitchesASleepingReporterOn)
+{
+    PatchPackaged("GameConfig.json", R"({"ShowReporter": true})");
+    EditPackaged("Boot.scene", R"("objects":[)", R"("objects":[{"name":"Reporter","active":false},)");
+    BootAsPackage();
+    EXPECT_TRUE(Scene::Find("Reporter"));
+}
+
 TEST_F(Booting, AGameConfigThatCannotBeReadGivesTheDefaults)
 {
     PatchPackaged("GameConfig.json", R"({"ResourceMode": 1})");
@@ -149,6 +157,11 @@ class QuitsOnShutdown : public Framework::Service
     void OnShutdown() override { GameEntry::Shutdown(ShutdownType::Quit); }
 };
 
+struct QuitsWhenDestroyed : SceneComponent
+{
+    void OnDestroyed() override { GameEntry::Shutdown(ShutdownType::Quit); }
+};
+
 TEST_F(Booting, ARestartBootsAfreshAndCannotBeTurnedIntoAQuit)
 {
     Boot();
@@ -156,6 +169,7 @@ TEST_F(Booting, ARestartBootsAfreshAndCannotBeTurnedIntoAQuit)
     EXPECT_TRUE(Add<Jukebox>());
     EXPECT_FALSE(Add<Jukebox>());
     Add<QuitsOnShutdown>();
+    Add<QuitsWhenDestroyed>();
     int turns = 0;
     GameEntry::ScreenOrientationChanged = [&] { ++turns; };
     Device::Current().orientation = ScreenOrientation::Portrait;
@@ -181,8 +195,10 @@ TEST_F(Booting, APauseSilencesTheSoundAndRaisesItsEvent)
     { flags.push_back(std::any_cast<bool>(static_cast<const GMEventArgs&>(e).UserData)); };
     GMNotification::AddNotification(14, handler);
     Boot();
+    Device::Current().now = [] { return std::chrono::sys_days(std::chrono::year(2024) / 2 / 15); };
     app->SetPaused(true);
     EXPECT_TRUE(AudioListener::Paused());
+    EXPECT_THAT(log.Lines().back(), testing::ContainsRegex("] 02/1[45]/2024 ..:..:00$"));
 
     GMNotification::AddNotification(14, handler);
     GMNotification::AddNotification(14, handler);
