@@ -89,7 +89,7 @@ void HotfixForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup)
 
 void HotfixForm::DeclareFields(Fields& fields)
 {
-    fields.Add("hotfixFormName", m_HotfixFormName);
+    fields.Add("m_HotfixFormName", m_HotfixFormName);
 }
 
 } // namespace Zulmar

@@ -9,7 +9,7 @@ namespace Zulmar
 /// Stands in for the module's form class "Zulmar.Hotfix.NAME": makes one instance of it, and passes the steps that
 /// the class exports on to it, each after the base has taken it. Either the template gives the name,
 ///
-///     {"type": "HotfixForm", "hotfixFormName": "ShopForm"}
+///     {"type": "HotfixForm", "m_HotfixFormName": "ShopForm"}
 ///
 /// or the module adds the component to an open form and calls OnHotfixInit.
 class HotfixForm final : public UIFormBase

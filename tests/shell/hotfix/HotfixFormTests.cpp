@@ -26,8 +26,8 @@ protected:
     std::string Bridged(const std::string& className)
     {
         return WriteAsset("UI/Bridged" + className + ".template",
-                          R"({"name": "Form", "components": [{"type": "HotfixForm", "hotfixFormName": ")" + className +
-                              R"("}]})");
+                          R"({"name": "Form", "components": [{"type": "HotfixForm", "m_HotfixFormName": ")" +
+                              className + R"("}]})");
     }
 
     std::string Plain() { return WriteAsset("UI/Plain.template", R"({"name": "Plain"})"); }
