@@ -54,17 +54,6 @@ Vector3 ToEuler(const Quaternion& rotation)
     return {pitch, WrapDegrees(std::atan2(axes[2].x, axes[2].z)), WrapDegrees(std::atan2(axes[0].y, axes[1].y))};
 }
 
-Quaternion LookRotation(Vector3 forward, Vector3 up)
-{
-    const Vector3 z = Normalized(forward);
-    if (z == Vector3())
-        return {};
-    Vector3 x = Normalized(glm::cross(up, z));
-    if (x == Vector3())
-        x = Normalized(glm::cross(std::abs(z.y) > 0.9f ? Vector3(0, 0, -z.y) : Vector3(0, 1, 0), z));
-    return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
-}
-
 Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t)
 {
     return glm::normalize(glm::slerp(from, to, Clamp01(t)));

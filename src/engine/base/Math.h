@@ -77,9 +77,6 @@ Quaternion FromEuler(Vector3 degrees);
 /// Each angle is in 0..360.
 Vector3 ToEuler(const Quaternion& rotation);
 
-/// The rotation whose z axis is `forward` and whose y axis is nearest `up`. Identity without a direction.
-Quaternion LookRotation(Vector3 forward, Vector3 up = {0, 1, 0});
-
 /// Along the shortest arc; `t` is clamped to 0..1.
 Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t);
 

@@ -17,12 +17,9 @@ public:
     /// Empty unless the UIService made this object.
     Engine::Ref<Form> GetForm() const;
 
-    /// Whether it stands between OnOpen and OnClose.
-    bool Available() const { return m_available; }
-
     bool Visible() const { return m_visible; }
 
-    /// Ignored unless it is available.
+    /// Ignored unless it stands between OnOpen and OnClose.
     void SetVisible(bool visible);
 
     /// Once for each instance, which may then open and close many times.

@@ -126,8 +126,6 @@ TEST(Maths, EulerAnglesApplyZThenXThenYAndReadBack)
     EXPECT_LT(glm::distance(FromEuler({90, 0, 0}) * Vector3(0, 0, 1), Vector3(0, -1, 0)), 1e-5f);
     for (const Vector3& angles : {Vector3(30, 200, 45), Vector3(330, 0, 0), Vector3(90, 40, 0)})
         EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.01f);
-    EXPECT_LT(glm::distance(ToEuler(LookRotation({1, -std::sqrt(2.0f), 1})), Vector3(45, 45, 0)), 0.01f);
-    EXPECT_LT(glm::distance(ToEuler(LookRotation({0, -1, 0})), Vector3(90, 0, 0)), 0.01f);
 }
 
 TEST(Maths, CurvesClampAndColoursParse)
