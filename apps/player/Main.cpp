@@ -1,3 +1,4 @@
+#include "Heap.h"
 #include "engine/base/Strings.h"
 #include "engine/host/Desktop.h"
 #include "engine/host/Host.h"
@@ -62,6 +63,8 @@ std::string_view CurrentProcedure()
 
 int main(int argc, char** argv)
 {
+    PreferLargePages();
+
     LaunchOptions launch;
     bool headless = false;
     bool fast = false;
