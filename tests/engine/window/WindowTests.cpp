@@ -82,6 +82,7 @@ TEST_F(RealWindow, PassesOnKeysFocusMinimisingAndItsShape)
     EXPECT_THAT(heard->notes, testing::Contains("canceled"));
     ASSERT_TRUE(leadsTo({"windowmap", "--sync", id}, "resumed"));
     ASSERT_TRUE(leadsTo({"windowfocus", id}, "focused"));
+    // Twice, because the window library takes the button for held until it has seen a release.
     ASSERT_TRUE(leadsTo({"click", "--repeat", "2", "1"}, "touched"));
 
     display.Do({"windowsize", id, "200", "500"});
