@@ -172,7 +172,7 @@ void DynamicSpriteLoaderComponent::LoadTextureFinish(const std::string& assetNam
     request->served = true;
     request->texture2D = std::dynamic_pointer_cast<Texture>(asset);
 
-    const DynamicTextureLoadData served = *request;
+    const DynamicTextureLoadData& served = *request;
     if (served.texture2D)
     {
         m_releasedTextures.erase(served.rawImage);
@@ -182,7 +182,7 @@ void DynamicSpriteLoaderComponent::LoadTextureFinish(const std::string& assetNam
     }
     else
         GiveBack(asset);
-    served.OnComplete();
+    served.OnComplete(); // Last: it may change the list of requests.
 }
 
 // Left waiting, the request would take the texture that a later one loads.
