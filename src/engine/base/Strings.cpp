@@ -96,6 +96,7 @@ std::u16string ToUtf16(std::string_view text)
 std::string FromUtf16(std::u16string_view text)
 {
     std::string result;
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the length is given.
     icu::UnicodeString(false, text.data(), static_cast<std::int32_t>(text.size())).toUTF8String(result);
     return result;
 }
