@@ -24,13 +24,18 @@ void LineRenderer::Describe(DrawCall& call, const Camera& camera)
     const Transform& eye = camera.GetTransform();
     const std::size_t last = points.size() - 1;
 
+    // Rounding may leave the end of a computed ring a hair off its start.
+    const bool closed = last > 2 && glm::distance(points[0], points[last]) < glm::distance(points[0], points[1]) / 100;
+
     m_edges.clear();
     for (std::size_t i = 0; i <= last; ++i)
     {
-        const Vector3 point = pointAt(i);
+        const std::size_t here = closed ? i % last : i;
+        const std::size_t previous = here > 0 ? here - 1 : (closed ? last - 1 : 0);
+        const Vector3 point = pointAt(here);
         const Vector3 sight = camera.orthographic ? eye.Forward() : point - eye.Position();
-        const Vector3 before = Normalized(glm::cross(sight, point - pointAt(i > 0 ? i - 1 : i)));
-        const Vector3 after = Normalized(glm::cross(sight, pointAt(std::min(i + 1, last)) - point));
+        const Vector3 before = Normalized(glm::cross(sight, point - pointAt(previous)));
+        const Vector3 after = Normalized(glm::cross(sight, pointAt(std::min(here + 1, last)) - point));
 
         // A corner is wider than the line, up to a limit that keeps a hairpin from shooting out.
         const Vector3 across = Normalized(before + after);

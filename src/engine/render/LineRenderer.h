@@ -5,7 +5,8 @@
 namespace Engine
 {
 
-/// A ribbon through some points, turned toward the camera. Its texture runs once along it.
+/// A ribbon through some points, turned toward the camera. Its texture runs once along it. One that ends where it
+/// began is joined there like any other corner.
 class LineRenderer final : public Renderer
 {
 public:

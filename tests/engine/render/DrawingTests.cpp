@@ -191,6 +191,13 @@ TEST_F(Drawing, ALineKeepsItsWidthRoundACorner)
     EXPECT_EQ(moved.Count(IsColor("white")), 160);
 }
 
+TEST_F(Drawing, ALineThatEndsWhereItBeganHasNoSeam)
+{
+    Place(R"("type": "LineRenderer", "width": 4,
+             "points": [[10, 10, 0], [50, 10, 0], [50, 50, 0], [10, 50, 0], [10.001, 10, 0]])");
+    EXPECT_EQ(Screenshot().Count(IsColor("white")), 44 * 44 - 36 * 36);
+}
+
 TEST_F(Drawing, TheWindowIsDrawnAgainOnlyAfterAChange)
 {
     const auto sprite = Place(QuartersSprite)->GetComponent<SpriteRenderer>();
