@@ -40,6 +40,7 @@ void SceneCameraPVERuntime::Init(float fieldOfView, float minFov, float maxFov)
     FOVMin = std::min(fieldOfView, minFov);
     FOVMax = std::max(fieldOfView, maxFov);
     SetFOV(fieldOfView);
+    m_gliding = false; // One that is left over would lead to the last battle's pose.
     if (!m_transform)
         return;
     OriginalPosition = m_transform->Position();

@@ -20,6 +20,7 @@ public:
     Engine::Ref<Engine::Transform> transform() const { return m_transform; }
 
     /// Sets the field of view, widens the zoom range to hold it, and takes the present pose as the one to glide to.
+    /// A glide under way ends.
     void Init(float fieldOfView = 40, float minFov = 22, float maxFov = 50);
 
     /// Not clamped until the next pinch.

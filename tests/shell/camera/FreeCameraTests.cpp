@@ -99,6 +99,19 @@ TEST_F(FreeCamera, ItGlidesBackIgnoringTouchesButOnlyWhileEnabled)
     EXPECT_TRUE(Near(free.transform()->EulerAngles(), {30, 90, 0}));
 }
 
+TEST_F(FreeCamera, AGlideLeftOverFromOneBattleDoesNotMoveTheNext)
+{
+    free.ResetDefaultLocationAndRotation();
+    controller->SetMainMode();
+
+    const Ref<SceneCameraPVEControls> rig = controller->CameraPVEControls();
+    controller->SetPVEMode(rig);
+    rig->ActiveVirtualCamera()->GetTransform().SetPosition({2, 10, 0});
+    controller->SetPVEVirtualCamera();
+    StepSeconds(1);
+    EXPECT_TRUE(Near(Shown(), {2, 10, 0}));
+}
+
 TEST_F(FreeCamera, OnlyAPressThatBeginsOnTheUiCountsAsTouchingIt)
 {
     for (const PlatformKind platform : {PlatformKind::Android, PlatformKind::Linux})
