@@ -60,13 +60,6 @@ std::shared_ptr<ArmatureState> Armature::FindState(std::string_view animation) c
     return found == m_states.rend() ? nullptr : *found;
 }
 
-void Armature::SetData(std::shared_ptr<ArmatureData> data)
-{
-    m_data = std::move(data);
-    m_states.clear();
-    m_meshIsStale = true;
-}
-
 void Armature::DeclareFields(Fields& fields)
 {
     Renderer::DeclareFields(fields);

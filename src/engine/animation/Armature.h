@@ -32,9 +32,6 @@ public:
     /// The listeners of one of the types in ArmatureEvent.
     EventSignal& On(std::string_view type) { return m_listeners[std::string(type)]; }
 
-    /// Forgets all states.
-    void SetData(std::shared_ptr<ArmatureData> data);
-
     void DeclareFields(Fields& fields) override;
 
 private:
