@@ -13,8 +13,10 @@ void Circle::CreatePoints()
 {
     if (!_line)
         return;
-    _line->points.resize(_segments < 0 ? 0 : static_cast<std::size_t>(_segments) + 1);
-    const float step = _segments > 0 ? 360 / static_cast<float>(_segments) : 0;
+    constexpr int MostSegments = 10000;
+    const int segments = std::min(_segments, MostSegments);
+    _line->points.resize(std::max(segments + 1, 0));
+    const float step = segments > 0 ? 360 / static_cast<float>(segments) : 0;
     float degrees = 0;
     for (Vector3& point : _line->points)
     {

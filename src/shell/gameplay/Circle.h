@@ -26,7 +26,7 @@ public:
 
     void DeclareFields(Engine::Fields& fields) override;
 
-    int _segments = 60;
+    int _segments = 60; ///< At most 10000 are drawn.
     float _horizRadius = 10;
     float _vertRadius = 10;
     Axis _axis = Axis::Z; ///< The normal of its plane.

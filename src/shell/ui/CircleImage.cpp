@@ -64,9 +64,12 @@ void CircleImage::PopulateMesh(MeshBuilder& mesh)
     if (fill)
         add({});
 
+    constexpr int MostSegments = 10000;
+    const int segments = std::min(segements, MostSegments);
+
     // One point more than the segments is once round; any further would only be drawn over the first.
-    const int count = TruncateToInt(std::min(fillPercent * segements, segements + 1.0f));
-    const float step = 2 * std::numbers::pi_v<float> / segements;
+    const int count = TruncateToInt(std::min(fillPercent * segments, segments + 1.0f));
+    const float step = 2 * std::numbers::pi_v<float> / segments;
     const float radius = size.x * GetRect().Pivot().x;
     for (int i = 0; i < count; ++i)
     {

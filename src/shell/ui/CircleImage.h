@@ -24,7 +24,7 @@ public:
     float fillPercent = 1; ///< From 0 to 1, counter-clockwise from the right.
     bool fill = true;      ///< Otherwise a ring.
     float thickness = 5;   ///< Of the ring.
-    int segements = 20;    ///< Of the whole circle.
+    int segements = 20;    ///< Of the whole circle. At most 10000 are drawn.
 
 protected:
     void PopulateMesh(Engine::MeshBuilder& mesh) override;

@@ -38,7 +38,8 @@ void HoleMgr::RefreshHole()
 {
     if (!m_material || HoleImages().empty())
         return;
-    for (int i = 0; i < m_maxHoleCount; ++i)
+    constexpr int MostTexturesOfAShader = 16;
+    for (int i = 0; i < std::min(_maxHoleCount, MostTexturesOfAShader); ++i)
         WriteSlot(i + 1, i < std::ssize(HoleImages()) ? HoleImages()[i] : nullptr);
 }
 
@@ -53,7 +54,7 @@ void HoleMgr::SetHoleScale(Vector2 position, Vector2 size)
     RefreshHole();
 }
 
-UiRect& HoleMgr::RectTransform() const
+UiRect& HoleMgr::rectTransform() const
 {
     return *Owner().GetOrAddComponent<UiRect>();
 }
@@ -75,7 +76,7 @@ bool HoleMgr::IsRaycastLocationValid(Vector2 sp, Ref<Camera> eventCamera)
 
 void HoleMgr::DeclareFields(Fields& fields)
 {
-    fields.Add("HoleImages", HoleImages()).Add("maxHoleCount", m_maxHoleCount);
+    fields.Add("HoleImages", HoleImages()).Add("_maxHoleCount", _maxHoleCount);
     fields.Add("circleImage", circleImage).Add("IgnoreHole", IgnoreHole);
 }
 
@@ -88,7 +89,7 @@ void HoleMgr::OnWake()
 void HoleMgr::WriteSlot(int slot, Ref<Image> image) const
 {
     const std::string rectName = Format("_HoleRect{0}", slot);
-    const Rect mask = SpanOfCorners(RectTransform());
+    const Rect mask = SpanOfCorners(rectTransform());
     if (!image || mask.width == 0 || mask.height == 0)
     {
         m_material->SetVector(rectName, {});

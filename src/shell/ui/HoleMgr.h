@@ -25,11 +25,13 @@ public:
     /// Moves `circleImage` to a point of the world, sizes it, and refreshes.
     void SetHoleScale(Engine::Vector2 position, Engine::Vector2 size);
 
-    Engine::UiRect& RectTransform() const;
+    Engine::UiRect& rectTransform() const;
 
     bool IsRaycastLocationValid(Engine::Vector2 sp, Engine::Ref<Engine::Camera> eventCamera) override;
     void DeclareFields(Engine::Fields& fields) override;
 
+    /// The slots of the material. At most 16 are written.
+    int _maxHoleCount = 4;
     Engine::Ref<Engine::Image> circleImage;
     /// The cover takes every click.
     bool IgnoreHole = false;
@@ -43,7 +45,6 @@ private:
 
     std::shared_ptr<Engine::Material> m_material;
     std::shared_ptr<Holes> m_holeImages = std::make_shared<Holes>();
-    int m_maxHoleCount = 4;
 };
 
 } // namespace Zulmar

@@ -25,7 +25,7 @@ bool HollowOutMask::IsRaycastLocationValid(Vector2 screenPos, Ref<Camera> eventC
 void HollowOutMask::DeclareFields(Fields& fields)
 {
     Graphic::DeclareFields(fields);
-    fields.Add("target", m_target);
+    fields.Add("_target", m_target);
 }
 
 void HollowOutMask::PopulateMesh(MeshBuilder& mesh)

@@ -12,7 +12,7 @@ public:
     /// `name` is the animation's, or for "frameEvent" the event's own.
     using EventAction = Engine::Delegate<void(std::string_view eventType, const std::string& name)>;
 
-    int SortingOrder() const { return m_sortingOrder; }
+    int sortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order);
 
     /// Fades the animation in on layer 0. Answers nothing when it is already running and not `must`, when there is no

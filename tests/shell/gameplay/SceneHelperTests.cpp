@@ -152,6 +152,10 @@ TEST_F(SceneHelpers, ACircleFollowsItsSettingsWhileItWatchesThem)
         EXPECT_TRUE(Near(line->points[1], point));
     }
 
+    circle->_segments = std::numeric_limits<int>::max();
+    Step();
+    EXPECT_EQ(line->points.size(), 10001u);
+
     circle->_segments = 0;
     Step();
     circle->_checkValuesChanged = false;

@@ -97,6 +97,7 @@ TEST_P(GuideMasks, HolesTakeTheirSpritesShapeAndAllButTheCircleLetTapsThrough)
     mask->IgnoreHole = false;
 
     holes->front()->Owner().DestroyNow();
+    mask->_maxHoleCount = std::numeric_limits<int>::max();
     mask->SetHoleScale(Place("Spot", {50, 60, 0, 0})->GetTransform().Position(), {10, 30});
     EXPECT_EQ(Screenshot().Count(IsColor("white")), 300);
     EXPECT_FALSE(TapGetsThrough({180, 50}));
@@ -179,6 +180,16 @@ TEST_P(GuideMasks, ACircleImageIsHitExactlyWhereItIsDrawn)
                 disagreements += (HitAt({x + 0.5f, y + 0.5f}) == "Circle") != (shot.At(x, y).r < 0.5f);
         EXPECT_LE(disagreements, 1); // A pixel right on an edge may go either way.
     }
+}
+
+TEST_P(GuideMasks, AnAbsurdSegmentCountIsBounded)
+{
+    const Ref<Image> circle =
+        Make(
+            R"({"name": "Circle", "components": [{"type": "UiRect"}, {"type": "CircleImage", "segements": 2147483647}]})",
+            canvas)
+            ->GetComponent<Image>();
+    EXPECT_EQ(circle->BuiltMesh().indices.size(), 10000u * 3);
 }
 
 } // namespace
