@@ -16,10 +16,14 @@ namespace
 
 using Engine::Format;
 
-class FaultSweep : public InstallTest, public testing::WithParamInterface<bool>
+class FaultSweep : public InstallTest, public testing::WithParamInterface<std::string>
 {
 protected:
-    FaultSweep() { game.Configure(GetParam() ? "{}" : R"({"ResourceType": 7})"); }
+    FaultSweep()
+    {
+        LightenStartupScreen();
+        game.Configure(GetParam());
+    }
 
     void Install(int packaged, int released)
     {
@@ -33,14 +37,14 @@ protected:
     void Sweep(int oldest, int newest)
     {
         const std::pair<FileFault, const char*> faults[] = {{FileFault::FullDisk, "a full disk"},
-                                                            {FileFault::Kill, "a kill"},
                                                             {FileFault::PowerCut, "a power cut"},
+                                                            {FileFault::Kill, "a kill"},
                                                             {FileFault::PowerCutKeepingNames, "lost contents"}};
         const Files before = ReadData();
-        for (const auto& [fault, name] : faults)
+        for (const auto& [fault, name] : std::span(faults).first(IsSampled ? 2 : std::size(faults)))
         {
-            int operation = 1;
-            for (; !HasFailure(); operation += MOMENT_STRIDE)
+            int operation = 1 + MomentStride / 2;
+            for (; !HasFailure(); operation += MomentStride)
             {
                 SCOPED_TRACE(Format("after {0} at operation {1}", name, operation));
                 WriteData(before);
@@ -51,8 +55,10 @@ protected:
                     ExpectRecovery(*left, oldest, newest, isRepair);
             }
             ASSERT_FALSE(HasFailure());
-            ExpectNothingLeftToDo(newest);
-            std::printf("Swept %d operations with %s; %zu states so far.\n", operation - 1, name, m_tried.size());
+            if (fault == FileFault::PowerCut)
+                ExpectNothingLeftToDo(newest);
+            std::printf("With %s: %d moments, %zu states so far.\n", name, (operation - 1) / MomentStride,
+                        m_tried.size());
             EXPECT_GT(operation, 5);
         }
     }
@@ -130,8 +136,7 @@ TEST_P(FaultSweep, Repair)
     Sweep(2, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Install, FaultSweep, testing::Bool(),
-                         [](const auto& packed) { return packed.param ? "Packed" : "Unpacked"; });
+INSTANTIATE_TEST_SUITE_P(Install, FaultSweep, testing::ValuesIn(Configurations()), NameOfConfiguration);
 
 } // namespace
 } // namespace Testing

@@ -27,16 +27,6 @@ namespace
 /// Long, so that the wait before a retry dialog takes few frames.
 constexpr float LongFrame = 0.25f;
 
-void LightenStartupScreen(const std::string& project)
-{
-    const std::string folder = project + "/Packaged/UI/";
-    for (const char* picture : {"Startup/Still.png", "Startup/Logo.png", "Startup/Spinner.png"})
-        WriteFile(folder + picture, ReadFile(folder + "Startup/Shade.png"));
-    const std::string form = folder + "UpdateResourceForm.template";
-    WriteFile(form,
-              AsBytes(ReplaceAll(ReadTextFile(form), R"("name": "Video",)", R"("name": "Video", "active": false,)")));
-}
-
 /// Every module that was ever loaded keeps two files open.
 void AllowManyOpenFiles()
 {
@@ -60,7 +50,6 @@ InstallTest::InstallTest()
 {
     app.reset();
     AllowManyOpenFiles();
-    LightenStartupScreen(game.project);
     game.StartWebServer();
     FileSystem::Current().CreateFolders(game.data);
 }
@@ -73,6 +62,18 @@ InstallTest::~InstallTest()
 std::string InstallTest::Whole(int version)
 {
     return Format("Found a{0} b c{0} as version {0}.", version);
+}
+
+void InstallTest::LightenStartupScreen() const
+{
+    EmptyFolder(game.project + "/Packaged/Fonts");
+    const std::string folder = game.project + "/Packaged/UI/";
+    for (const std::string& name : ListFilesRecursively(folder))
+        if (name.ends_with(".png"))
+            WriteFile(folder + name, ReadFile(folder + "Startup/Shade.png"));
+    const std::string form = folder + "UpdateResourceForm.template";
+    WriteFile(form,
+              AsBytes(ReplaceAll(ReadTextFile(form), R"("name": "Video",)", R"("name": "Video", "active": false,)")));
 }
 
 void InstallTest::Start(FileFault fault, int operation)
@@ -99,7 +100,7 @@ std::string InstallTest::AwaitDialog(const std::function<bool()>& givesUp)
 
 std::string InstallTest::Repair()
 {
-    GameEntry::StartupForm()->OnBtn2Click();
+    ProcedureTools::NeedRepair = true;
     Step(2);
     return AwaitDialog();
 }
@@ -150,7 +151,10 @@ void InstallTest::ExpectWholeVersion(const Files& files, int announced, int newe
     ASSERT_THAT(report, testing::AnyOf(Whole(announced), Whole(newest)));
     EXPECT_LE(recorded, report == Whole(newest) ? newest : announced) << "The version file promised too much.";
     if (announced < newest)
+    {
+        EXPECT_FALSE(log.Has("热更 当前版本")) << "What was installed had to be fetched again.";
         return;
+    }
 
     GameEntry::ReadVersionInfo();
     EXPECT_EQ(GameEntry::LocalVersionInfo.InternalResourceVersion, newest);

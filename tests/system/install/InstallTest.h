@@ -11,8 +11,24 @@
 namespace Testing
 {
 
-/// Runs a Deployment inside the test, as often as needed and cheaply: the whole start-up chain, the module loader and
-/// zulmar-serve are real, but the start-up screen has no video, and nothing is drawn.
+/// The slow builds try only a sample: every so many moments, fewer kinds of fault, and no packed resources.
+constexpr int MomentStride = MOMENT_STRIDE;
+constexpr bool IsSampled = MomentStride > 1;
+
+/// Patches of GameConfig: without packed resources, and with them.
+inline std::vector<std::string> Configurations()
+{
+    constexpr const char* Unpacked = R"({"ResourceType": 7})";
+    return IsSampled ? std::vector<std::string>{Unpacked} : std::vector<std::string>{Unpacked, "{}"};
+}
+
+inline std::string NameOfConfiguration(const testing::TestParamInfo<std::string>& configuration)
+{
+    return configuration.index == 0 ? "Unpacked" : "Packed";
+}
+
+/// Runs a Deployment inside the test, as often as needed. The start-up chain, the module loader and the server are
+/// the real ones; nothing is drawn, and syncs are only noted.
 class InstallTest : public EngineTest
 {
 protected:
@@ -25,6 +41,9 @@ protected:
     /// What the module says when all its resources and the record are of `version`.
     static std::string Whole(int version);
 
+    /// Takes the video, the font and the large pictures out of the project, which cost more than the rest of a start.
+    void LightenStartupScreen() const;
+
     /// Launches on a `disk` that brings `fault` at that operation, and runs the first frame.
     void Start(FileFault fault = FileFault::Kill, int operation = INT_MAX);
 
@@ -35,7 +54,7 @@ protected:
     /// `givesUp` says so first.
     std::string AwaitDialog(const std::function<bool()>& givesUp = [] { return false; });
 
-    /// Presses the module's "Repair", and awaits the dialog of the run that follows.
+    /// Asks for a repair as the module would, and awaits the dialog of the run that follows.
     std::string Repair();
 
     /// Has the version server name `version` as the newest, whatever the release holds.

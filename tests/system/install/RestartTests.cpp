@@ -1,6 +1,7 @@
 #include "engine/base/Strings.h"
 #include "engine/io/FileSystem.h"
 #include "engine/module/CodeModule.h"
+#include "shell/core/GameEntry.h"
 #include "support/AllocationCounter.h"
 #include "support/WaitUntil.h"
 #include "system/install/InstallTest.h"
@@ -41,37 +42,40 @@ std::int64_t HeapPerModule(const std::string& project, int count)
     return (HeapInUse() - before) / count;
 }
 
-TEST_F(RepairRestart, FiftyInARowLeaveOnlyTheirModulesBehind)
+TEST_F(RepairRestart, LeavesOnlyItsModuleBehind)
 {
-    constexpr int Restarts = 50;
-    constexpr int WarmUp = 5;
+    constexpr int Restarts = 50 / MomentStride;
     constexpr int AllocatorSlack = 2048; // Freed blocks in a thread's cache count as in use.
+
+    const auto repair = [this](int times)
+    {
+        for (int i = 0; i < times && !HasFailure(); ++i)
+        {
+            game.Damage(game.FindFile(game.data, "Probe/C"));
+            ASSERT_EQ(Repair(), Whole(1));
+            ASSERT_TRUE(log.Has("1 resources need to update"));
+            log.Clear();
+        }
+        // With the screen goes its video, whose threads and buffers come and go as it plays.
+        Zulmar::GameEntry::RemoveUpdateResourceForm();
+        Step(2);
+    };
 
     game.Configure(R"({"ResourceType": 7})");
     game.Package(1);
     game.Release(1);
     Start();
     ASSERT_EQ(AwaitDialog(), Whole(1));
+    repair(1 + Restarts / 10); // What is made on first use is made now.
 
-    std::size_t threads = 0;
-    int descriptors = 0;
-    std::int64_t heap = 0;
-    for (int i = -WarmUp; i < Restarts; ++i)
-    {
-        if (i == 0)
-        {
-            threads = CountThreads();
-            descriptors = CountDescriptors();
-            heap = HeapInUse();
-        }
-        game.Damage(game.FindFile(game.data, "Probe/C"));
-        ASSERT_EQ(Repair(), Whole(1));
-        ASSERT_TRUE(log.Has("1 resources need to update"));
-        log.Clear();
-    }
+    const std::size_t threads = CountThreads();
+    const int descriptors = CountDescriptors();
+    const std::int64_t heap = HeapInUse();
+    repair(Restarts);
 
     EXPECT_TRUE(WaitUntil([&] { return CountThreads() <= threads; })) << CountThreads() - threads << " more threads";
-    EXPECT_LE(CountDescriptors(), descriptors);
+    EXPECT_TRUE(WaitUntil([&] { return CountDescriptors() <= descriptors; }))
+        << CountDescriptors() - descriptors << " more descriptors";
     const std::int64_t heapPerRestart = (HeapInUse() - heap) / Restarts;
     EXPECT_LT(heapPerRestart, HeapPerModule(game.project, Restarts) + AllocatorSlack);
 }
