@@ -1,16 +1,16 @@
-# Sets `result` to the sources in `folder`. Under ZULMAR_UNITY that is one generated file which includes them all,
-# so the names that a file keeps to itself must still be unique within its folder.
+# Sets `result` to the sources in `folder`. Under ZULMAR_MERGE_SOURCES that is one generated file which includes
+# them all, so the names that a file keeps to itself must still be unique within its folder.
 function(zulmar_folder_sources result folder)
     file(GLOB sources CONFIGURE_DEPENDS "${folder}/*.cpp")
-    if(ZULMAR_UNITY AND sources)
+    if(ZULMAR_MERGE_SOURCES AND sources)
         file(RELATIVE_PATH name "${PROJECT_SOURCE_DIR}" "${folder}")
         string(REPLACE "/" "_" name "${name}")
         set(content "")
         foreach(source IN LISTS sources)
-            file(RELATIVE_PATH source "${PROJECT_BINARY_DIR}/unity" "${source}")
+            file(RELATIVE_PATH source "${PROJECT_BINARY_DIR}/merged" "${source}")
             string(APPEND content "#include \"${source}\"\n")
         endforeach()
-        set(sources "${PROJECT_BINARY_DIR}/unity/${name}.cpp")
+        set(sources "${PROJECT_BINARY_DIR}/merged/${name}.cpp")
         file(CONFIGURE OUTPUT "${sources}" CONTENT "${content}")
     endif()
     set(${result} "${sources}" PARENT_SCOPE)

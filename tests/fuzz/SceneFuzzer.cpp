@@ -12,13 +12,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const Testing::TempFolder folder;
     const ByteView input = std::as_bytes(std::span(data, size));
+    const AssetLoader noLinks = [](const std::string& name) -> std::shared_ptr<Asset> { throw IoError(name); };
     Log::SetEnabled(false);
-    for (const char* name : {"a.scene", "a.template", "a.data", "a.material", "a.atlas"})
+    for (const char* name : {"a.scene", "a.template", "a.data", "a.material", "a.atlas", "a.clip", "a.armature"})
     {
         try
         {
             ListAssetLinks(name, input);
-            const std::shared_ptr<Asset> asset = DecodeAsset(name, {input.begin(), input.end()});
+            const std::shared_ptr<Asset> asset = DecodeAsset(name, {input.begin(), input.end()}, noLinks);
             Application app({.dataFolder = folder.Path()});
             if (const auto* scene = dynamic_cast<const SceneAsset*>(asset.get()))
                 scene->Instantiate();
