@@ -5,6 +5,10 @@
 namespace Engine
 {
 
+// The loader picks the version for the processor at hand. Clang would want the mark on every declaration.
+#if defined(__x86_64__) && !defined(__clang__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
 void XorWithKey(std::span<std::byte> bytes, ByteView key, std::uint64_t position)
 {
     // Blocks of a fixed size become vector instructions.
