@@ -209,8 +209,19 @@ void SceneObject::CollectActivityChanges(std::vector<SceneComponent*>& affected)
     const bool active = m_activeSelf && placed && !m_destroying;
     if (std::exchange(m_activeInHierarchy, active) == active)
         return;
+
+    // A tree that has lain idle is out of the cache. Asked for ahead, its scattered parts arrive side by side.
     for (const auto& component : m_components)
+    {
+        __builtin_prefetch(component.get());
+        __builtin_prefetch(&component->m_routines);
         affected.push_back(component.get());
+    }
+    for (const auto& child : m_children)
+    {
+        __builtin_prefetch(&child->m_activeSelf);
+        __builtin_prefetch(child->m_components.data());
+    }
     for (const auto& child : m_children)
         child->CollectActivityChanges(affected);
 }
