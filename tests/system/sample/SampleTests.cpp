@@ -1,9 +1,14 @@
 #include "engine/base/Error.h"
+#include "engine/base/Format.h"
+#include "engine/base/Strings.h"
+#include "engine/io/FileSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "framework/forms/UIService.h"
 #include "shell/hotfix/HotfixLoaderComponent.h"
+#include "support/ChildProcess.h"
+#include "support/LoopbackPort.h"
 #include "support/Near.h"
 #include "support/Paths.h"
 #include "support/Pointer.h"
@@ -153,6 +158,50 @@ TEST_F(SampleTest, TheUpdateIsVisiblyAnotherBuild)
     Enter("update");
     EXPECT_TRUE(Text::FindShown("Module build 2"));
     EXPECT_GT(Testing::Screenshot().Count(Testing::IsColor(Color{0.45f, 1.0f, 0.7f, 1}, 0.1f)), 100);
+}
+
+TEST_F(SampleTest, ThePlayerGoesFromACleanPhoneThroughTheUpdateIntoEveryPage)
+{
+    Enter("update");
+    std::string script = "wait text Module build 2\n";
+    const Ref<Framework::Form> home = GameEntry::UI->FindGroup("Default")->TopForm();
+    for (const Ref<Text> item : home->Owner().Find("Panel/Menu")->GetComponentsInChildren<Text>())
+        script += Format("tap {0}\nwait text Back\nwait seconds 0.2\ntap Back\n", item->GetText());
+    script += "tap Server\ntap Ask the server\nwait text The server answers: released.\nquit\n";
+
+    const Testing::TempFolder work;
+    const Testing::LoopbackPort webPort;
+    const Testing::LoopbackPort gamePort;
+    std::filesystem::copy(Testing::BuildPath("sample/project"), work / "project",
+                          std::filesystem::copy_options::recursive);
+    const std::string serverList = work / "project/Packaged/BuildConfig/Android/ipConfig.json";
+    const std::string withWebPort = ReplaceAll(ReadTextFile(serverList), "http://127.0.0.1:6100", webPort.Url());
+    WriteFile(serverList, AsBytes(ReplaceAll(withWebPort, ": 6200", Format(": {0}", gamePort.Number()))));
+
+    const std::string pack = Testing::BuildPath("bin/zulmar-pack");
+    const std::string key = "--key=" + work / "key";
+    const std::vector<std::string> packing[] = {
+        {pack, "keygen", "--out", work / "key"},
+        {pack, "package", work / "project", key, "--resource-version=1", "--out", work / "package.zip"},
+        {pack, "release", Testing::BuildPath("sample/update"), key, "--resource-version=2", "--out", work / "release",
+         "--base-url", webPort.Url()}};
+    for (const std::vector<std::string>& command : packing)
+    {
+        const Testing::ProgramResult packed = Testing::RunProgram(command);
+        ASSERT_EQ(packed.status, 0) << packed.errors;
+    }
+    Testing::ChildProcess server({Testing::BuildPath("bin/zulmar-serve"), work / "release",
+                                  Format("--http-port={0}", webPort.Number()),
+                                  Format("--game-port={0}", gamePort.Number())});
+    ASSERT_TRUE(server.WaitForOutput("Serving")) << server.Errors();
+
+    const Testing::ProgramResult played = Testing::RunProgram(
+        {Testing::BuildPath("bin/zulmar"), "--package", work / "package.zip", "--data", work / "data", "--input",
+         work.Write("script", script), "--headless", "--fast", "--size=960x540", "--timeout=1000"});
+    EXPECT_EQ(played.status, 0) << played.errors << played.output;
+    EXPECT_THAT(played.output, testing::HasSubstr("[java] login"));
+    EXPECT_THAT(played.output, testing::HasSubstr("ProcedureUpdateResources"));
+    EXPECT_THAT(played.output, testing::Not(testing::ContainsRegex(R"(\.[0-9]{3} E )"))) << "an error was logged";
 }
 
 } // namespace
