@@ -29,7 +29,7 @@ Outcome CutInReadsOf(std::size_t readLength, Engine::ByteView stream)
         const std::size_t count = std::min({readLength, stream.size(), cutter.FreeSpace().size()});
         std::ranges::copy(stream.first(count), cutter.FreeSpace().begin());
         stream = stream.subspan(count);
-        outcome.isSound = cutter.Cut(count, outcome.frames);
+        outcome.isSound = cutter.MakeRealPacket(count, outcome.frames);
     }
     return outcome;
 }

@@ -13,38 +13,38 @@ namespace Zulmar
 
 using namespace Engine;
 
-void InstancePool::Initialize(const std::string& assetName, float releaseWaitToDestroyTime, bool needSetActive,
+void InstancePool::Initialize(const std::string& assetName, float ReleaseWaitToDestroyTime, bool needSetActive,
                               bool isAssetResidentInMemory)
 {
     m_assetName = Owner().name = assetName;
-    m_DestroyTime = releaseWaitToDestroyTime;
+    m_DestroyTime = ReleaseWaitToDestroyTime;
     NeedSetActive = needSetActive;
     m_resident = isAssetResidentInMemory;
     Owner().SetParent(&GameEntry::InstancePool->Owner());
     GameEntry::Resource->LoadAsset(assetName, {{this, &InstancePool::OnLoadAssetHandler}});
 }
 
-void InstancePool::Spawn(const InstanceLoadHandler& onLoadHandler)
+void InstancePool::Spawn(const InstanceLoadHandler& OnLoadHandler)
 {
     m_LastSpawnTime = Time::GameTime();
     if (const Ref<SceneObject> idle = TakeIdle())
-        HandOut(idle, onLoadHandler);
+        HandOut(idle, OnLoadHandler);
     else if (m_Template)
-        HandOut(MakeInstance(), onLoadHandler);
+        HandOut(MakeInstance(), OnLoadHandler);
     else
-        m_NeedSpawnObjectTasks.push_back(onLoadHandler);
+        m_NeedSpawnObjectTasks.push_back({OnLoadHandler});
 }
 
-void InstancePool::Prepare(const InstanceLoadHandler& onLoadHandler)
+void InstancePool::Prepare(const InstanceLoadHandler& OnLoadHandler)
 {
     if (!m_Template)
     {
-        m_NeedPrepareObjectTasks.push_back(onLoadHandler);
+        m_NeedPrepareObjectTasks.push_back({OnLoadHandler});
         return;
     }
     const Ref<SceneObject> instance = MakeInstance();
     UnSpawn(instance);
-    onLoadHandler(instance, m_assetName);
+    OnLoadHandler(instance, m_assetName);
 }
 
 void InstancePool::UnSpawn(Ref<SceneObject> obj)
@@ -104,14 +104,15 @@ void InstancePool::OnLoadAssetHandler(const std::string& assetName, const std::s
     m_LastSpawnTime = Time::GameTime();
 
     // Any of these callbacks may ask for more, or dispose of the pool.
-    const auto serve = [&](std::vector<InstanceLoadHandler>& waiting, auto withTemplate)
+    const auto serve = [&](std::vector<InstanceLoadTask>& waiting, auto withTemplate)
     {
-        for (const InstanceLoadHandler& handler : std::exchange(waiting, {}))
+        for (const InstanceLoadTask& task : std::exchange(waiting, {}))
             if (!m_disposed)
                 Guard(
                     [&]
                     {
-                        m_Template ? withTemplate(handler) : handler(nullptr, Format("load asset fail {0}", assetName));
+                        m_Template ? withTemplate(task.handler)
+                                   : task.handler(nullptr, Format("load asset fail {0}", assetName));
                     });
     };
     serve(m_NeedSpawnObjectTasks, [this](const InstanceLoadHandler& handler) { HandOut(MakeInstance(), handler); });

@@ -19,14 +19,14 @@ class InstancePool final : public Engine::SceneComponent
 {
 public:
     /// Starts loading the template. A timeout of 0 or less keeps idle instances for ever.
-    void Initialize(const std::string& assetName, float releaseWaitToDestroyTime, bool needSetActive,
+    void Initialize(const std::string& assetName, float ReleaseWaitToDestroyTime, bool needSetActive,
                     bool isAssetResidentInMemory);
 
     /// Hands out the instance that has been idle longest, or a new one; before the template is there, when it is.
-    void Spawn(const InstanceLoadHandler& onLoadHandler);
+    void Spawn(const InstanceLoadHandler& OnLoadHandler);
 
     /// Makes an instance straight into the idle list.
-    void Prepare(const InstanceLoadHandler& onLoadHandler);
+    void Prepare(const InstanceLoadHandler& OnLoadHandler);
 
     /// Anything but an instance of this pool that is handed out is ignored.
     void UnSpawn(Engine::Ref<Engine::SceneObject> obj);
@@ -42,6 +42,11 @@ public:
     bool NeedSetActive = false;
 
 private:
+    struct InstanceLoadTask
+    {
+        InstanceLoadHandler handler;
+    };
+
     void OnFrame() override;
     void OnLoadAssetHandler(const std::string& assetName, const std::shared_ptr<Engine::Asset>& asset, float duration,
                             const std::any& userData);
@@ -55,8 +60,8 @@ private:
     /// Every instance made and not destroyed, and whether it is idle.
     std::unordered_map<Engine::Ref<Engine::SceneObject>, bool> m_SpawnObjectSet;
     std::deque<Engine::Ref<Engine::SceneObject>> m_CachedObjectPool;
-    std::vector<InstanceLoadHandler> m_NeedSpawnObjectTasks;
-    std::vector<InstanceLoadHandler> m_NeedPrepareObjectTasks;
+    std::vector<InstanceLoadTask> m_NeedSpawnObjectTasks;
+    std::vector<InstanceLoadTask> m_NeedPrepareObjectTasks;
 
     float m_LastSpawnTime = 0;
     float m_DestroyTime = 30;

@@ -30,11 +30,11 @@ void InstancePoolComponent::Preload(const std::string& assetName)
         PoolFor(assetName, PreloadedPoolTimeout, true, true);
 }
 
-void InstancePoolComponent::Spawn(const std::string& assetName, const InstanceLoadHandler& onLoadHandler, int,
-                                  float releaseWaitToDestroyTime, bool needSetActive)
+void InstancePoolComponent::Spawn(const std::string& assetName, const InstanceLoadHandler& OnLoadHandler, int,
+                                  float ReleaseWaitToDestroyTime, bool needSetActive)
 {
     if (CheckPoolPath(assetName, "Spawn 路径不正常 {0} "))
-        PoolFor(assetName, releaseWaitToDestroyTime, needSetActive, false).Spawn(onLoadHandler);
+        PoolFor(assetName, ReleaseWaitToDestroyTime, needSetActive, false).Spawn(OnLoadHandler);
 }
 
 void InstancePoolComponent::UnSpawn(const std::string& assetName, Ref<SceneObject> go)

@@ -20,10 +20,10 @@ public:
     /// Starts loading the template into a pool that stays. A pool that exists is left as it is.
     void Preload(const std::string& assetName);
 
-    /// Calls the handler at once when the template is there. `maxCapacity` sets no limit; the timeout, in seconds of
+    /// Calls the handler at once when the template is there. `MaxCapacity` sets no limit; the timeout, in seconds of
     /// game time, and `needSetActive` count only when this call makes the pool.
-    void Spawn(const std::string& assetName, const InstanceLoadHandler& onLoadHandler, int maxCapacity,
-               float releaseWaitToDestroyTime, bool needSetActive);
+    void Spawn(const std::string& assetName, const InstanceLoadHandler& OnLoadHandler, int MaxCapacity,
+               float ReleaseWaitToDestroyTime, bool needSetActive);
 
     void UnSpawn(const std::string& assetName, Engine::Ref<Engine::SceneObject> go);
 

@@ -8,16 +8,16 @@
 namespace Zulmar::Network
 {
 
-FrameCutter::FrameCutter() : m_buffer(std::make_unique_for_overwrite<std::byte[]>(MaxFrameLength)) {}
+FrameCutter::FrameCutter() : m_DataBuffer(std::make_unique_for_overwrite<std::byte[]>(MaxFrameLength)) {}
 
 std::span<std::byte> FrameCutter::FreeSpace()
 {
-    return {m_buffer.get() + m_waiting, std::min(MaxReadLength, MaxFrameLength - m_waiting)};
+    return {m_DataBuffer.get() + m_DataLen, std::min(MaxReadLength, MaxFrameLength - m_DataLen)};
 }
 
-bool FrameCutter::Cut(std::size_t count, Engine::Bytes& frames)
+bool FrameCutter::MakeRealPacket(std::size_t count, Engine::Bytes& frames)
 {
-    Engine::ByteView rest(m_buffer.get(), m_waiting + count);
+    Engine::ByteView rest(m_DataBuffer.get(), m_DataLen + count);
     bool isSound = true;
     while (rest.size() >= HeadLength)
     {
@@ -28,11 +28,11 @@ bool FrameCutter::Cut(std::size_t count, Engine::Bytes& frames)
         rest = rest.subspan(length);
     }
 
-    m_waiting = isSound ? rest.size() : 0;
-    if (const std::byte* const start = m_buffer.get(); rest.data() != start)
+    m_DataLen = isSound ? rest.size() : 0;
+    if (const std::byte* const start = m_DataBuffer.get(); rest.data() != start)
     {
         frames.insert(frames.end(), start, rest.data());
-        std::memmove(m_buffer.get(), rest.data(), m_waiting);
+        std::memmove(m_DataBuffer.get(), rest.data(), m_DataLen);
     }
     return isSound;
 }

@@ -20,14 +20,14 @@ public:
 
     /// Takes the `count` bytes that were read into FreeSpace, and appends the frames that are now whole to `frames`.
     /// False at a length that no frame can have: the stream is lost from there on.
-    [[nodiscard]] bool Cut(std::size_t count, Engine::Bytes& frames);
+    [[nodiscard]] bool MakeRealPacket(std::size_t count, Engine::Bytes& frames);
 
     /// Forgets the waiting bytes, for a new stream.
-    void Reset() { m_waiting = 0; }
+    void Reset() { m_DataLen = 0; }
 
 private:
-    std::unique_ptr<std::byte[]> m_buffer;
-    std::size_t m_waiting = 0;
+    std::unique_ptr<std::byte[]> m_DataBuffer;
+    std::size_t m_DataLen = 0;
 };
 
 } // namespace Zulmar::Network

@@ -88,9 +88,9 @@ void LogStatus(EConnectStatus status)
 /// One attempt and the stream it opens. A completion holds the one it was started for, so it knows when it is stale.
 struct NetworkClient::Connection
 {
-    tcp::socket socket{CompletionPool()};
+    tcp::socket m_Tcp{CompletionPool()};
     bool isConnected = false;
-    std::deque<Engine::Bytes> sendPackets; ///< The first is being written.
+    std::deque<Engine::Bytes> m_SendPackets; ///< The first is being written.
     std::size_t written = 0;
 };
 
@@ -130,7 +130,7 @@ void NetworkClient::Connect()
     const int port = m_Port;
     const tcp::endpoint endpoint(*address, static_cast<std::uint16_t>(port));
     std::error_code error = asio::error::invalid_argument;
-    if (endpoint.port() != port || connection->socket.open(endpoint.protocol(), error))
+    if (endpoint.port() != port || connection->m_Tcp.open(endpoint.protocol(), error))
     {
         Engine::Log::Error("[Network] Connect:BeginConnect failed, " + error.message());
         return;
@@ -139,7 +139,7 @@ void NetworkClient::Connect()
     const std::lock_guard lock(m_mutex);
     DropConnection();
     m_connection = std::move(connection);
-    m_connection->socket.async_connect(endpoint, Bind(&NetworkClient::OnConnect));
+    m_connection->m_Tcp.async_connect(endpoint, Bind(&NetworkClient::OnConnect));
 }
 
 void NetworkClient::Reconnect()
@@ -172,8 +172,8 @@ void NetworkClient::AddPacket(Engine::Bytes bytes)
     const ConnectionPtr connection = m_connection;
     if (connection && connection->isConnected)
     {
-        connection->sendPackets.push_back(std::move(bytes));
-        if (connection->sendPackets.size() == 1)
+        connection->m_SendPackets.push_back(std::move(bytes));
+        if (connection->m_SendPackets.size() == 1)
             BeginWrite();
         return;
     }
@@ -196,7 +196,7 @@ void NetworkClient::OnConnect(const ConnectionPtr& connection, std::error_code e
 
     if (error)
     {
-        CloseQuietly(connection->socket);
+        CloseQuietly(connection->m_Tcp);
         lock.unlock();
         const EConnectStatus status = FailureStatus();
         Raise(status, std::move(listLock));
@@ -205,7 +205,7 @@ void NetworkClient::OnConnect(const ConnectionPtr& connection, std::error_code e
         return;
     }
 
-    EnlargeBuffers(connection->socket);
+    EnlargeBuffers(connection->m_Tcp);
     connection->isConnected = true;
     BeginRead();
     lock.unlock();
@@ -219,7 +219,7 @@ void NetworkClient::OnAsyncRead(const ConnectionPtr& connection, std::error_code
     if (connection != m_connection)
         return;
     Engine::Bytes frames;
-    const bool goesOn = !error && m_cutter.Cut(count, frames);
+    const bool goesOn = !error && m_cutter.MakeRealPacket(count, frames);
     lock.unlock();
 
     auto listLock = ReceivedList::Shared().Lock();
@@ -253,33 +253,33 @@ void NetworkClient::OnAsyncWrite(const ConnectionPtr& connection, std::error_cod
         return;
     }
     connection->written += count;
-    if (connection->written == connection->sendPackets.front().size())
+    if (connection->written == connection->m_SendPackets.front().size())
     {
-        connection->sendPackets.pop_front();
+        connection->m_SendPackets.pop_front();
         connection->written = 0;
     }
-    if (!connection->sendPackets.empty())
+    if (!connection->m_SendPackets.empty())
         BeginWrite();
 }
 
 void NetworkClient::BeginRead()
 {
     const std::span<std::byte> space = m_cutter.FreeSpace();
-    m_connection->socket.async_read_some(asio::buffer(space.data(), space.size()), Bind(&NetworkClient::OnAsyncRead));
+    m_connection->m_Tcp.async_read_some(asio::buffer(space.data(), space.size()), Bind(&NetworkClient::OnAsyncRead));
 }
 
 // Piece by piece: a composed write would touch the socket between its pieces without the lock.
 void NetworkClient::BeginWrite()
 {
-    m_connection->socket.async_write_some(asio::buffer(m_connection->sendPackets.front()) + m_connection->written,
-                                          Bind(&NetworkClient::OnAsyncWrite));
+    m_connection->m_Tcp.async_write_some(asio::buffer(m_connection->m_SendPackets.front()) + m_connection->written,
+                                         Bind(&NetworkClient::OnAsyncWrite));
 }
 
 // Once the socket is closed, no read of it writes into the cutter any more.
 void NetworkClient::DropConnection()
 {
     if (const ConnectionPtr connection = std::move(m_connection))
-        CloseQuietly(connection->socket);
+        CloseQuietly(connection->m_Tcp);
     m_cutter.Reset();
 }
 

@@ -74,14 +74,14 @@ struct MessageCallbackData
     Engine::Signal<void(const MessageRecvData&)> Handler;
 };
 
-std::unordered_map<int, MessageCallbackData> s_MessageDispatchs;
-std::atomic<std::uint64_t> s_uRoleID = 0;
+std::unordered_map<int, MessageCallbackData> m_MessageDispatchs;
+std::atomic<std::uint64_t> m_uRoleID = 0;
 
 const Engine::RestartHook s_forgetListeners(
     []
     {
-        s_MessageDispatchs.clear();
-        s_uRoleID = 0;
+        m_MessageDispatchs.clear();
+        m_uRoleID = 0;
         NetworkComponent::DispatchPacketPostHandler = nullptr;
         NetworkComponent::SendHandler = nullptr;
         ReceivedList::Shared().Clear();
@@ -109,7 +109,7 @@ void DispatchPacket(const MessageRecvData& recv)
     const auto id = static_cast<MessageID>(recv.MsgID);
     if (GMDebug::IsLogging())
         GMDebug::Log("Receive Message ID : " + NameOf(id));
-    if (const auto found = s_MessageDispatchs.find(recv.MsgID); found != s_MessageDispatchs.end())
+    if (const auto found = m_MessageDispatchs.find(recv.MsgID); found != m_MessageDispatchs.end())
         ReportingErrorsOf(recv.MsgID, [&] { found->second.Handler(recv); });
     ReportingErrorsOf(recv.MsgID, [&] { NetworkComponent::DispatchPacketPostHandler(id); });
 }
@@ -148,7 +148,7 @@ void NetworkComponent::ConnectServer(const std::string& ip, int port, const std:
 
 void NetworkComponent::SetRoleID(std::uint64_t uGuid)
 {
-    s_uRoleID = uGuid;
+    m_uRoleID = uGuid;
 }
 
 void NetworkComponent::ClearData()
@@ -182,19 +182,19 @@ void NetworkComponent::OnShutdown()
 
 void NetworkComponent::AddListener(int id, Listener handle)
 {
-    MessageCallbackData& listeners = s_MessageDispatchs[id];
+    MessageCallbackData& listeners = m_MessageDispatchs[id];
     listeners.ID = id;
     listeners.Handler.Add(std::move(handle));
 }
 
 void NetworkComponent::RemoveListener(int id, const Listener& handle)
 {
-    const auto found = s_MessageDispatchs.find(id);
-    if (found == s_MessageDispatchs.end())
+    const auto found = m_MessageDispatchs.find(id);
+    if (found == m_MessageDispatchs.end())
         return;
     found->second.Handler.Remove(handle);
     if (found->second.Handler.Count() == 0)
-        s_MessageDispatchs.erase(found);
+        m_MessageDispatchs.erase(found);
 }
 
 void NetworkComponent::Close(const std::string& name)
@@ -235,7 +235,7 @@ void NetworkComponent::SendPB3(const std::string& name, int messageID, const goo
     }
     if (GMDebug::IsLogging())
         GMDebug::Log(Engine::Format("[Network] Send Message ID : {0}{1}", NameOf(MessageID{messageID}), messageID));
-    client->AddPacket(PackPB3(messageID, obj, s_uRoleID, 0));
+    client->AddPacket(PackPB3(messageID, obj, m_uRoleID, 0));
 }
 
 Engine::Bytes NetworkComponent::PackPB3(int messageID, const google::protobuf::MessageLite& obj,

@@ -68,7 +68,7 @@ private:
 };
 
 DownloadWorker::DownloadWorker(FileDownLoad& owner, std::string url, std::string path, std::string md5)
-    : m_owner(owner), m_url(std::move(url)), m_path(std::move(path)), m_tempPath(m_path + ".tmp"), m_md5(std::move(md5))
+    : m_owner(owner), _url(std::move(url)), _path(std::move(path)), m_tempPath(_path + ".tmp"), _md5(std::move(md5))
 {
 }
 
@@ -105,7 +105,7 @@ void DownloadWorker::Start(FileDownLoad::OnDownLoad callback, Action action, std
 void DownloadWorker::Stop()
 {
     const std::lock_guard lock(m_mutex);
-    m_cancelled = true;
+    _cancel = true;
     m_changed.notify_all();
 }
 
@@ -129,7 +129,7 @@ void DownloadWorker::Report()
     FileDownLoad::OnDownLoad callback;
     {
         const std::lock_guard lock(m_mutex);
-        callback = m_status.state == State::Doing ? m_callback : std::exchange(m_callback, nullptr);
+        callback = m_status.state == State::Doing ? _onDownload : std::exchange(_onDownload, nullptr);
     }
     callback(m_owner);
 }
@@ -155,7 +155,7 @@ bool DownloadWorker::AwaitTurn()
 {
     std::unique_lock lock(m_mutex);
     if (!IsReportingHere())
-        m_changed.wait(lock, [this] { return !m_busy || (m_status.state == State::Doing && !m_cancelled); });
+        m_changed.wait(lock, [this] { return !m_busy || (m_status.state == State::Doing && !_cancel); });
     return !m_busy;
 }
 
@@ -165,8 +165,8 @@ bool DownloadWorker::Claim(FileDownLoad::OnDownLoad& callback, Action action)
     if (m_busy)
         return false;
     m_busy = true;
-    m_cancelled = m_disposed = false;
-    m_callback = std::move(callback);
+    _cancel = m_disposed = false;
+    _onDownload = std::move(callback);
     m_status = {.state = State::Doing, .action = action, .info = m_status.info};
     return true;
 }
@@ -176,19 +176,19 @@ DownloadWorker::State DownloadWorker::Prepare(Action action)
 {
     try
     {
-        if (const std::optional<std::int64_t> size = RegularFileSize(m_path))
+        if (const std::optional<std::int64_t> size = RegularFileSize(_path))
         {
             if (action == Action::DownFile)
-                Verify(m_path);
+                Verify(_path);
             NoteArrival(*size, *size);
             return action == Action::DownFile ? State::Completed : State::Idle;
         }
-        if (!IsWebAddress(m_url))
-            throw Error(Format("'{0}' is no HTTP address.", m_url));
+        if (!IsWebAddress(_url))
+            throw Error(Format("'{0}' is no HTTP address.", _url));
         if (!m_thread.joinable())
             m_thread = std::thread(&DownloadWorker::Work, shared_from_this());
         if (action == Action::DownFile)
-            m_file.emplace(m_tempPath);
+            _file.emplace(m_tempPath);
         return State::Doing;
     }
     catch (const std::exception& error)
@@ -202,14 +202,14 @@ void DownloadWorker::Silence()
 {
     FileDownLoad::OnDownLoad dropped; // Outside the lock: it may own the downloader.
     const std::lock_guard lock(m_mutex);
-    std::swap(dropped, m_callback);
-    m_cancelled = m_disposed = true;
+    std::swap(dropped, _onDownload);
+    _cancel = m_disposed = true;
     m_changed.notify_all();
 }
 
 void DownloadWorker::Finish(State state)
 {
-    m_file.reset();
+    _file.reset();
     const ReportScope scope(*this);
     {
         const std::lock_guard lock(m_mutex);
@@ -217,7 +217,7 @@ void DownloadWorker::Finish(State state)
         if (state == State::Failed && m_status.action == Action::CalcSize)
             m_status.info = m_texts.sizeQuery;
         else if (state == State::Failed)
-            m_status.info = m_cancelled ? m_texts.cancelled : m_texts.download;
+            m_status.info = _cancel ? m_texts.cancelled : m_texts.download;
         m_busy = false;
         m_changed.notify_all();
     }
@@ -233,7 +233,7 @@ void DownloadWorker::Finish(State state)
 
 void DownloadWorker::LogFailure(const std::exception& error) const
 {
-    GMDebug::LogError(Format("{0}\n{1}", error.what(), "in the download of " + m_path));
+    GMDebug::LogError(Format("{0}\n{1}", error.what(), "in the download of " + _path));
 }
 
 void DownloadWorker::Work()
@@ -255,8 +255,8 @@ DownloadWorker::State DownloadWorker::RunJob()
     try
     {
         HttpClient client;
-        const bool isDownload = m_file.has_value();
-        Fetch(client, isDownload ? std::optional<std::uint64_t>(m_file->Position()) : std::nullopt);
+        const bool isDownload = _file.has_value();
+        Fetch(client, isDownload ? std::optional<std::uint64_t>(_file->Position()) : std::nullopt);
         Complete(isDownload);
         return State::Completed;
     }
@@ -273,11 +273,11 @@ void DownloadWorker::Fetch(HttpClient& client, std::optional<std::uint64_t> rang
     m_rangeRefused = false;
     std::unique_lock lock(m_mutex);
     m_outcome.reset();
-    m_silentTicks = 0;
+    _timecount = 0;
     const HttpTransfer transfer =
-        client.Start({.url = m_url, .rangeStart = rangeStart, .keepAlive = false}, shared_from_this());
-    while (!m_changed.wait_for(lock, m_tick, [this] { return m_outcome || m_cancelled; }))
-        if (++m_silentTicks > MaxSilentTicks)
+        client.Start({.url = _url, .rangeStart = rangeStart, .keepAlive = false}, shared_from_this());
+    while (!m_changed.wait_for(lock, m_tick, [this] { return m_outcome || _cancel; }))
+        if (++_timecount > MaxSilentTicks)
             break;
     const std::string error = m_outcome.value_or("The server has gone silent.");
     lock.unlock();
@@ -286,7 +286,7 @@ void DownloadWorker::Fetch(HttpClient& client, std::optional<std::uint64_t> rang
     ThrowIfCancelled();
     if (m_rangeRefused && rangeStart)
     {
-        m_file->Empty();
+        _file->Empty();
         Fetch(client, std::nullopt);
     }
     else if (!error.empty())
@@ -295,7 +295,7 @@ void DownloadWorker::Fetch(HttpClient& client, std::optional<std::uint64_t> rang
 
 void DownloadWorker::Complete(bool isDownload)
 {
-    m_file.reset();
+    _file.reset();
     if (isDownload)
         Verify(m_tempPath);
 
@@ -305,14 +305,14 @@ void DownloadWorker::Complete(bool isDownload)
     pause();
     lock.unlock();
     if (isDownload)
-        FileSystem::Current().Rename(m_tempPath, m_path);
+        FileSystem::Current().Rename(m_tempPath, _path);
     lock.lock();
     pause();
 }
 
 void DownloadWorker::Verify(const std::string& file) const
 {
-    if (m_md5.empty())
+    if (_md5.empty())
         return;
     Md5Hasher hasher;
     Bytes buffer(FileDownLoad::RecvBuffSize);
@@ -323,26 +323,26 @@ void DownloadWorker::Verify(const std::string& file) const
         hasher.Update(std::span(buffer).first(content->Read(offset, buffer)));
     }
     const std::string actual = ToHex(hasher.Finish());
-    if (EqualsIgnoringCase(Trim(m_md5), actual))
+    if (EqualsIgnoringCase(Trim(_md5), actual))
         return;
     FileSystem::Current().Remove(file);
-    throw Error(Format("The file's MD5 is {0}, not {1}.", actual, m_md5));
+    throw Error(Format("The file's MD5 is {0}, not {1}.", actual, _md5));
 }
 
 void DownloadWorker::ThrowIfCancelled() const
 {
     const std::lock_guard lock(m_mutex);
-    if (m_cancelled)
+    if (_cancel)
         throw Error("The transfer was stopped.");
 }
 
 void DownloadWorker::OnHead(const HttpHead& head)
 {
-    if (m_file)
+    if (_file)
     {
         m_rangeRefused = head.status == RangeNotSatisfiable;
-        m_fileSize = m_file->Accept(head);
-        NoteArrival(m_fileSize, m_file->Position());
+        m_fileSize = _file->Accept(head);
+        NoteArrival(m_fileSize, _file->Position());
         return;
     }
     head.RequireSuccess();
@@ -354,12 +354,12 @@ void DownloadWorker::OnHead(const HttpHead& head)
 
 void DownloadWorker::OnBody(ByteView piece)
 {
-    if (!m_file)
+    if (!_file)
         return;
-    m_file->Append(piece);
-    NoteArrival(m_fileSize, m_file->Position());
+    _file->Append(piece);
+    NoteArrival(m_fileSize, _file->Position());
     ThrowIfCancelled();
-    if (m_file->Position() < m_fileSize)
+    if (_file->Position() < m_fileSize)
         Report();
 }
 
@@ -368,7 +368,7 @@ void DownloadWorker::OnEnd(const std::string& error)
     const std::lock_guard lock(m_mutex);
     if (m_outcome)
         return;
-    const std::int64_t missing = m_file ? m_status.size - m_status.present : 0;
+    const std::int64_t missing = _file ? m_status.size - m_status.present : 0;
     m_outcome = missing == 0 ? error : Format("Read failed with {0} bytes to come: {1}", missing, error);
     m_changed.notify_all();
 }
@@ -376,7 +376,7 @@ void DownloadWorker::OnEnd(const std::string& error)
 void DownloadWorker::NoteArrival(std::int64_t size, std::int64_t present)
 {
     const std::lock_guard lock(m_mutex);
-    m_silentTicks = 0;
+    _timecount = 0;
     m_status.size = size;
     m_status.present = present;
 }

@@ -38,7 +38,7 @@ public:
 
     DownloadWorker(FileDownLoad& owner, std::string url, std::string path, std::string md5);
 
-    const std::string& Path() const { return m_path; }
+    const std::string& Path() const { return _path; }
     Status GetStatus() const;
 
     void Start(FileDownLoad::OnDownLoad callback, Action action, std::chrono::milliseconds tick);
@@ -76,10 +76,10 @@ private:
     void NoteArrival(std::int64_t size, std::int64_t present);
 
     FileDownLoad& m_owner; ///< Alive as long as there is a callback.
-    const std::string m_url;
-    const std::string m_path;
+    const std::string _url;
+    const std::string _path;
     const std::string m_tempPath;
-    const std::string m_md5;
+    const std::string _md5;
 
     // Held during every callback and every start, and taken before m_mutex.
     std::recursive_mutex m_reportMutex;
@@ -89,17 +89,17 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     Status m_status;
-    FileDownLoad::OnDownLoad m_callback;
+    FileDownLoad::OnDownLoad _onDownload;
     std::optional<std::string> m_outcome; ///< The request's error text, once it is over.
-    int m_silentTicks = 0;
+    int _timecount = 0;
     bool m_busy = false; ///< From a start to the beginning of its last report.
     bool m_jobWaiting = false;
-    bool m_cancelled = false;
+    bool _cancel = false;
     bool m_disposed = false;
     bool m_retired = false;
 
     // These pass with the job from the starting thread to the worker's, to the client's and back.
-    std::optional<PartialFile> m_file; ///< Empty for a size query.
+    std::optional<PartialFile> _file; ///< Empty for a size query.
     std::int64_t m_fileSize = 0;
     std::chrono::milliseconds m_tick{};
     bool m_rangeRefused = false;

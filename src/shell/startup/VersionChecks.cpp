@@ -135,7 +135,7 @@ void ProcedureCheckVersion::OnAnswer(const std::string& address, std::string_vie
         ShowBuildInfoFailure(address);
         return;
     }
-    info->UpdateUrl = ReplaceAll(info->UpdateUrl, Format("/{0}", VersionServer::VersionName), "");
+    info->UpdateUrl = ReplaceAll(info->UpdateUrl, Format("/{0}", VersionServer::s_versionName), "");
     if (AcceptBuildInfo(*info))
         DecideHotUpdate();
 }

@@ -45,24 +45,24 @@ std::string VersionServer::BuildInfoAddress()
 {
     std::string page = GameEntry::CurServerData.versionUrl;
     if (GameEntry::Channel != 0)
-        page = ReplaceAll(page, VersionPage, Format("{0}_{1}", GameEntry::PackageName, VersionPage));
+        page = ReplaceAll(page, s_versionPage, Format("{0}_{1}", GameEntry::PackageName, s_versionPage));
     return Format("{0}?platform={1}&packageID={2}&time={3}", page, ProcedureTools::GetPlatformPath(),
                   GameEntry::PackageName, LocalTicks());
 }
 
 std::string VersionServer::RemoteRecordAddress(std::string_view updateUrl)
 {
-    return Format("{0}/{1}?time={2}", updateUrl, VersionName, LocalTicks());
+    return Format("{0}/{1}?time={2}", updateUrl, s_versionName, LocalTicks());
 }
 
 bool VersionServer::IsBuildInfoAddress(std::string_view address)
 {
-    return Contains(address, VersionPage);
+    return Contains(address, s_versionPage);
 }
 
 std::optional<BuildInfoBackground> VersionServer::ReadBuildInfo(std::string_view answer)
 {
-    std::optional<BuildInfoBackground> info = ReadAnswer<BuildInfoBackground>(answer, VersionPage);
+    std::optional<BuildInfoBackground> info = ReadAnswer<BuildInfoBackground>(answer, s_versionPage);
     if (info)
     {
         info->UpdateUrl = Utility::Path::GetRegularPathOfEscape(info->UpdateUrl);
@@ -73,7 +73,7 @@ std::optional<BuildInfoBackground> VersionServer::ReadBuildInfo(std::string_view
 
 std::optional<VersionInfo> VersionServer::ReadRemoteRecord(std::string_view answer)
 {
-    std::optional<VersionInfo> record = ReadAnswer<VersionInfo>(answer, VersionName);
+    std::optional<VersionInfo> record = ReadAnswer<VersionInfo>(answer, s_versionName);
     if (record && record->GameVersion.empty())
     {
         GMDebug::LogWarning("[CheckVersion] RemoteVersionInfo.GameVersion is Empty !!!");

@@ -12,8 +12,8 @@ namespace Zulmar
 class VersionServer
 {
 public:
-    static constexpr std::string_view VersionPage = "version.php";
-    static constexpr std::string_view VersionName = "VersionInfo.json";
+    static constexpr std::string_view s_versionPage = "version.php";
+    static constexpr std::string_view s_versionName = "VersionInfo.json";
 
     /// The page of this channel on the current server. Both addresses end in the time, so no cache answers them.
     /// Throws Engine::Error on a platform that the server does not know.

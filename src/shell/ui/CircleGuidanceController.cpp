@@ -44,16 +44,16 @@ void CircleGuidanceController::RefreshMask()
     const auto convert = [this](Vector3 world) { return WorldToCanvasPos(*canvas, world); };
     const std::array<Vector3, 4> corners = target->WorldCorners();
     const Vector2 center = convert({(corners[0].x + corners[3].x) / 2, (corners[0].y + corners[1].y) / 2, 0});
-    m_radius = glm::distance(convert(corners[0]), convert(corners[2])) / 2;
+    _radius = glm::distance(convert(corners[0]), convert(corners[2])) / 2;
     for (const Vector3& corner : canvas->GetRect().WorldCorners())
-        m_currentRadius = std::max(m_currentRadius, glm::distance(convert(corner), center));
+        _currentRadius = std::max(_currentRadius, glm::distance(convert(corner), center));
 
-    m_material = image->GetMaterial();
-    m_material->SetVector("_Center", {center, 0, 0});
-    m_material->SetFloat("_Slider", m_currentRadius);
+    _material = image->GetMaterial();
+    _material->SetVector("_Center", {center, 0, 0});
+    _material->SetFloat("_Slider", _currentRadius);
     // A shader knows a pixel's place in the world only.
     const Transform& space = canvas->GetTransform();
-    m_material->SetVector("_CanvasInWorld", {Vector2(space.Position()), Vector2(space.WorldScale())});
+    _material->SetVector("_CanvasInWorld", {Vector2(space.Position()), Vector2(space.WorldScale())});
 }
 
 Vector2 CircleGuidanceController::WorldToCanvasPos(const Canvas& canvas, Vector3 world)
@@ -69,13 +69,13 @@ void CircleGuidanceController::DeclareFields(Fields& fields)
 
 void CircleGuidanceController::OnFrame()
 {
-    if (!m_material)
+    if (!_material)
         return;
-    const float radius = SpringToward(m_currentRadius, m_radius, m_shrinkVelocity, m_shrinkTime, Time::DeltaTime());
-    if (std::abs(radius - m_currentRadius) <= 1e-6f * std::max(m_currentRadius, 1.0f))
+    const float radius = SpringToward(_currentRadius, _radius, _shrinkVelocity, _shrinkTime, Time::DeltaTime());
+    if (std::abs(radius - _currentRadius) <= 1e-6f * std::max(_currentRadius, 1.0f))
         return;
-    m_currentRadius = radius;
-    m_material->SetFloat("_Slider", radius);
+    _currentRadius = radius;
+    _material->SetFloat("_Slider", radius);
 }
 
 } // namespace Zulmar::Hotfix

@@ -28,11 +28,11 @@ public:
 private:
     void OnFrame() override;
 
-    std::shared_ptr<Engine::Material> m_material;
-    float m_radius = 0;
-    float m_currentRadius = 0;
-    float m_shrinkTime = 0.5f;
-    float m_shrinkVelocity = 0;
+    std::shared_ptr<Engine::Material> _material;
+    float _radius = 0;
+    float _currentRadius = 0;
+    float _shrinkTime = 0.5f;
+    float _shrinkVelocity = 0;
 };
 
 } // namespace Zulmar::Hotfix

@@ -36,7 +36,7 @@ void HoleMgr::SetHoles(std::shared_ptr<Holes> holes)
 
 void HoleMgr::RefreshHole()
 {
-    if (!m_material || HoleImages().empty())
+    if (!_material || HoleImages().empty())
         return;
     constexpr int MostTexturesOfAShader = 16;
     for (int i = 0; i < std::min(_maxHoleCount, MostTexturesOfAShader); ++i)
@@ -83,7 +83,7 @@ void HoleMgr::DeclareFields(Fields& fields)
 void HoleMgr::OnWake()
 {
     if (const Ref<Image> image = Owner().GetComponent<Image>())
-        m_material = image->GetMaterial();
+        _material = image->GetMaterial();
 }
 
 void HoleMgr::WriteSlot(int slot, Ref<Image> image) const
@@ -92,15 +92,15 @@ void HoleMgr::WriteSlot(int slot, Ref<Image> image) const
     const Rect mask = SpanOfCorners(rectTransform());
     if (!image || mask.width == 0 || mask.height == 0)
     {
-        m_material->SetVector(rectName, {});
+        _material->SetVector(rectName, {});
         return;
     }
     const Rect hole = SpanOfCorners(image->GetRect());
     const Vector2 min = (hole.Min() - mask.Min()) / mask.Size();
     const std::shared_ptr<Texture> texture = image->MainTexture();
-    m_material->SetTexture(Format("_HoleTex{0}", slot), texture ? texture : Texture::White());
-    m_material->SetVector(rectName, {min, min + hole.Size() / mask.Size()});
-    m_material->SetVector(Format("_HoleUv{0}", slot), image->GetSprite() ? image->GetSprite()->InnerUv() : Vector4());
+    _material->SetTexture(Format("_HoleTex{0}", slot), texture ? texture : Texture::White());
+    _material->SetVector(rectName, {min, min + hole.Size() / mask.Size()});
+    _material->SetVector(Format("_HoleUv{0}", slot), image->GetSprite() ? image->GetSprite()->InnerUv() : Vector4());
 }
 
 } // namespace Zulmar

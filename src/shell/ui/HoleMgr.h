@@ -43,7 +43,7 @@ protected:
 private:
     void WriteSlot(int slot, Engine::Ref<Engine::Image> image) const;
 
-    std::shared_ptr<Engine::Material> m_material;
+    std::shared_ptr<Engine::Material> _material;
     std::shared_ptr<Holes> m_holeImages = std::make_shared<Holes>();
 };
 

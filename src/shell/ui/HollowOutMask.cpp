@@ -13,19 +13,19 @@ ENGINE_REGISTER_TYPE(HollowOutMask);
 
 void HollowOutMask::SetTarget(Ref<UiRect> target)
 {
-    m_target = target;
+    _target = target;
     Refresh();
 }
 
 bool HollowOutMask::IsRaycastLocationValid(Vector2 screenPos, Ref<Camera> eventCamera)
 {
-    return !m_target || !RectUtility::ContainsScreenPoint(*m_target, screenPos, eventCamera);
+    return !_target || !RectUtility::ContainsScreenPoint(*_target, screenPos, eventCamera);
 }
 
 void HollowOutMask::DeclareFields(Fields& fields)
 {
     Graphic::DeclareFields(fields);
-    fields.Add("_target", m_target);
+    fields.Add("_target", _target);
 }
 
 void HollowOutMask::PopulateMesh(MeshBuilder& mesh)
@@ -48,8 +48,8 @@ void HollowOutMask::PopulateMesh(MeshBuilder& mesh)
 
 void HollowOutMask::Refresh()
 {
-    const Bounds bounds = m_target ? RectUtility::RelativeBounds(GetTransform(), *m_target) : Bounds();
-    if (std::exchange(m_targetBounds, bounds) != bounds || !m_target)
+    const Bounds bounds = _target ? RectUtility::RelativeBounds(GetTransform(), *_target) : Bounds();
+    if (std::exchange(m_targetBounds, bounds) != bounds || !_target)
         MarkVerticesDirty();
 }
 

@@ -24,7 +24,7 @@ private:
     void OnLateFrame() override { Refresh(); }
     void Refresh();
 
-    Engine::Ref<Engine::UiRect> m_target;
+    Engine::Ref<Engine::UiRect> _target;
     Engine::Bounds m_targetBounds; // In the mask's own space.
 };
 

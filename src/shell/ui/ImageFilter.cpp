@@ -30,24 +30,24 @@ void ImageFilter::ApplyFilterEffect(FilterEffect effect)
     if (!rawImage)
         return;
     const std::shared_ptr<Texture>& shown = rawImage->GetTexture();
-    if (!m_rawTexture && effect != FilterEffect::None && shown && shown->IsReadable())
-        m_rawTexture = shown;
-    if (!m_rawTexture)
+    if (!rawTexture && effect != FilterEffect::None && shown && shown->IsReadable())
+        rawTexture = shown;
+    if (!rawTexture)
         return;
 
     switch (effect)
     {
     case FilterEffect::None:
-        rawImage->SetTexture(m_rawTexture);
+        rawImage->SetTexture(rawTexture);
         break;
     case FilterEffect::Gray:
-        rawImage->SetTexture(FilteredCopy(*m_rawTexture, GrayEffect));
+        rawImage->SetTexture(FilteredCopy(*rawTexture, GrayEffect));
         break;
     case FilterEffect::Film:
-        rawImage->SetTexture(FilteredCopy(*m_rawTexture, FilmEffect));
+        rawImage->SetTexture(FilteredCopy(*rawTexture, FilmEffect));
         break;
     case FilterEffect::SepiaTone:
-        rawImage->SetTexture(FilteredCopy(*m_rawTexture, SepiaToneEffect));
+        rawImage->SetTexture(FilteredCopy(*rawTexture, SepiaToneEffect));
         break;
     }
 }
@@ -95,7 +95,7 @@ void ImageFilter::OnFirstFrame()
 
 void ImageFilter::OnFrame()
 {
-    if (std::exchange(m_lastFilterEffect, filterEffect) != filterEffect)
+    if (std::exchange(lastFilterEffect, filterEffect) != filterEffect)
         ApplyFilterEffect(filterEffect);
 }
 

@@ -43,8 +43,8 @@ protected:
 private:
     void OnFrame() override;
 
-    std::shared_ptr<Engine::Texture> m_rawTexture;
-    FilterEffect m_lastFilterEffect = FilterEffect::None;
+    std::shared_ptr<Engine::Texture> rawTexture;
+    FilterEffect lastFilterEffect = FilterEffect::None;
 };
 
 constexpr std::string_view EnumNames(ImageFilter::FilterEffect)

@@ -26,7 +26,7 @@ float MainFormRolling::RollSpeed()
 
 float MainFormRolling::ScreenWith() const
 {
-    return m_canvas ? m_canvas->LocalRect().width : 0;
+    return mTrans_Canvas ? mTrans_Canvas->LocalRect().width : 0;
 }
 
 UiRect& MainFormRolling::Rect() const
@@ -42,9 +42,9 @@ Ref<UiRect> MainFormRolling::PRect() const
 
 void MainFormRolling::CreateItem()
 {
-    m_items.clear();
-    m_posDataList.clear();
-    m_itemDataList.clear();
+    _items.clear();
+    _posDataList.clear();
+    _itemDataList.clear();
     for (int layer = 0; layer < std::ssize(Layers); ++layer)
     {
         if (!Layers[layer])
@@ -54,18 +54,18 @@ void MainFormRolling::CreateItem()
             const Ref<MainFormRollingItem> item = child->GetOrAddComponent<MainFormRollingItem>();
             item->InitData(TimeIncrement, PositionIncrement);
             item->AddMoveListener({this, &MainFormRolling::Change});
-            item->PosId = static_cast<int>(m_items.size());
+            item->PosId = static_cast<int>(_items.size());
             const Vector2 position = item->Rect().AnchoredPosition();
-            m_items.push_back(item);
-            m_posDataList.push_back({.X = position.x, .Y = position.y, .Order = layer, .realOrder = item->PosId});
-            m_itemDataList.push_back({.PosId = item->PosId});
+            _items.push_back(item);
+            _posDataList.push_back({.X = position.x, .Y = position.y, .Order = layer, .realOrder = item->PosId});
+            _itemDataList.push_back({.PosId = item->PosId});
         }
     }
 }
 
 void MainFormRolling::SetItemData()
 {
-    for (const Ref<MainFormRollingItem>& item : m_items)
+    for (const Ref<MainFormRollingItem>& item : _items)
         if (const ItemPosData* const record = RecordOf(item))
             item->SetPosData(*record, false);
 }
@@ -87,10 +87,10 @@ void MainFormRolling::Change2(float symbol)
         return;
     rightNum += symbol > 0 ? 1 : -1;
     leftNum -= symbol > 0 ? 1 : -1;
-    for (const Ref<MainFormRollingItem>& item : m_items)
+    for (const Ref<MainFormRollingItem>& item : _items)
         if (ItemPosData* const record = RecordOf(item))
             MainFormRollingItem::ChangePos(symbol, *record, RollSpeed(), LayersSpeeds);
-    for (const Ref<MainFormRollingItem>& item : m_items)
+    for (const Ref<MainFormRollingItem>& item : _items)
         if (const ItemPosData* const record = RecordOf(item))
             item->SetPosData(*record);
 }
@@ -110,7 +110,7 @@ void MainFormRolling::DeclareFields(Fields& fields)
 void MainFormRolling::OnFirstFrame()
 {
     const Ref<SceneObject> canvas = Owner().Parent() ? Owner().Parent()->Find("Canvas") : nullptr;
-    m_canvas = canvas ? canvas->GetRect() : nullptr;
+    mTrans_Canvas = canvas ? canvas->GetRect() : nullptr;
     PositionIncrement = Clamp01(AddPos);
     TimeIncrement = Clamp01(AddSpeed);
     ItemSize = {Rect().LocalRect().Size(), 0};
@@ -162,7 +162,7 @@ bool MainFormRolling::CanMove(float symbol) const
 
 ItemPosData* MainFormRolling::RecordOf(const Ref<MainFormRollingItem>& item)
 {
-    return item && item->PosId >= 0 && item->PosId < std::ssize(m_posDataList) ? &m_posDataList[item->PosId] : nullptr;
+    return item && item->PosId >= 0 && item->PosId < std::ssize(_posDataList) ? &_posDataList[item->PosId] : nullptr;
 }
 
 } // namespace Zulmar

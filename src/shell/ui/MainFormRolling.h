@@ -65,10 +65,10 @@ private:
     bool CanMove(float symbol) const;
     ItemPosData* RecordOf(const Engine::Ref<MainFormRollingItem>& item);
 
-    Engine::Ref<Engine::UiRect> m_canvas;
-    std::vector<Engine::Ref<MainFormRollingItem>> m_items;
-    std::vector<ItemPosData> m_posDataList;
-    std::vector<ItemData> m_itemDataList;
+    Engine::Ref<Engine::UiRect> mTrans_Canvas;
+    std::vector<Engine::Ref<MainFormRollingItem>> _items;
+    std::vector<ItemPosData> _posDataList;
+    std::vector<ItemData> _itemDataList;
 };
 
 } // namespace Zulmar

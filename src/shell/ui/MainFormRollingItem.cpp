@@ -23,10 +23,10 @@ UiRect& MainFormRollingItem::Rect() const
     return *Owner().GetOrAddComponent<UiRect>();
 }
 
-void MainFormRollingItem::InitData(float time, float pos)
+void MainFormRollingItem::InitData(float time, float position)
 {
     timeAdd = time;
-    posAdd = pos;
+    posAdd = position;
 }
 
 void MainFormRollingItem::SetParent(const Transform& parent) const
@@ -43,7 +43,7 @@ void MainFormRollingItem::SetPosData(const ItemPosData& data, bool isAnimate)
 {
     order = data.Order;
     if (isAnimate)
-        Tween::MoveAnchored(Rect(), {data.X, data.Y}, m_aniTime + MainFormRolling::TimeIncrement).SetId(data.Order);
+        Tween::MoveAnchored(Rect(), {data.X, data.Y}, _aniTime + MainFormRolling::TimeIncrement).SetId(data.Order);
     else
     {
         Rect().SetAnchoredPosition({data.X, data.Y});
@@ -73,11 +73,11 @@ void MainFormRollingItem::OnDrag(const PointerEvent& event)
         if (Input::Touches().empty())
             return;
         const Vector2 finger = Input::Touches().front().position;
-        if (glm::dot(finger - m_pos, finger - m_pos) <= TestTempDataDao::MainMinRollingDis)
+        if (glm::dot(finger - pos, finger - pos) <= TestTempDataDao::MainMinRollingDis)
             return;
-        m_pos = finger;
+        pos = finger;
     }
-    m_moveAction(event.delta.x);
+    _moveAction(event.delta.x);
 }
 
 } // namespace Zulmar

@@ -31,7 +31,7 @@ public:
     Engine::Ref<Engine::Image> Image() const;
     Engine::UiRect& Rect() const;
 
-    void InitData(float time, float pos);
+    void InitData(float time, float position);
     void SetParent(const Engine::Transform& parent) const;
     void SetSprite(std::shared_ptr<Engine::Sprite> sprite) const;
 
@@ -42,7 +42,7 @@ public:
     static void ChangePos(float symbol, ItemPosData& data, float speed, std::span<const float> layerSpeeds);
 
     /// Replaces the one listener. It gets each horizontal drag step, in pixels.
-    void AddMoveListener(Engine::Delegate<void(float)> callback) { m_moveAction = std::move(callback); }
+    void AddMoveListener(Engine::Delegate<void(float)> callback) { _moveAction = std::move(callback); }
 
     /// Steps `PosId` round `total` places. Without places it stays.
     void ChangeId(int step, int total);
@@ -55,9 +55,9 @@ public:
     float posAdd = 0;
 
 private:
-    Engine::Delegate<void(float)> m_moveAction;
-    float m_aniTime = 0.05f;
-    Engine::Vector2 m_pos; // The finger at the last step that counted, even of an earlier drag.
+    Engine::Delegate<void(float)> _moveAction;
+    float _aniTime = 0.05f;
+    Engine::Vector2 pos; // The finger at the last step that counted, even of an earlier drag.
 };
 
 } // namespace Zulmar

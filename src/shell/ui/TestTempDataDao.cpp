@@ -6,7 +6,7 @@ namespace Zulmar
 namespace
 {
 
-float s_mainRollingSpeed = 1;
+float mainRollingSpeed = 1;
 
 } // namespace
 
@@ -14,12 +14,12 @@ float TestTempDataDao::MainMinRollingDis = 30.8f;
 
 float TestTempDataDao::MainRollingSpeed()
 {
-    return s_mainRollingSpeed;
+    return mainRollingSpeed;
 }
 
 void TestTempDataDao::SetMainRollingSpeed(float speed)
 {
-    s_mainRollingSpeed = speed > 0 ? speed : 1;
+    mainRollingSpeed = speed > 0 ? speed : 1;
 }
 
 } // namespace Zulmar

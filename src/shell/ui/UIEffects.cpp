@@ -70,18 +70,18 @@ void UIEffectSimulateTime::OnEnabled()
 
 void TailorParticle::SetClip() const
 {
-    if (!m_mask)
+    if (!mask)
         return;
-    const std::array<Vector3, 4> corners = m_mask->GetRect().WorldCorners();
-    for (const std::shared_ptr<Material>& material : m_materials)
+    const std::array<Vector3, 4> corners = mask->GetRect().WorldCorners();
+    for (const std::shared_ptr<Material>& material : materials)
         material->SetVector("_ClipRect", {Vector2(corners[0]), Vector2(corners[2])});
 }
 
 void TailorParticle::OnFirstFrame()
 {
     for (const Ref<ParticleSystem>& system : Owner().GetComponentsInChildren<ParticleSystem>(true))
-        m_materials.push_back(system->GetRenderer()->OwnMaterial());
-    m_mask = Owner().GetComponentInParent<UiMask>();
+        materials.push_back(system->GetRenderer()->OwnMaterial());
+    mask = Owner().GetComponentInParent<UiMask>();
     SetClip();
     m_scrollView = Owner().GetComponentInParent<ScrollView>();
     if (m_scrollView)

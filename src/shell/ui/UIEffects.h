@@ -64,8 +64,8 @@ protected:
 private:
     void OnScrolled(Engine::Vector2 /*position*/) const { SetClip(); }
 
-    std::vector<std::shared_ptr<Engine::Material>> m_materials;
-    Engine::Ref<Engine::UiMask> m_mask;
+    std::vector<std::shared_ptr<Engine::Material>> materials;
+    Engine::Ref<Engine::UiMask> mask;
     Engine::Ref<Engine::ScrollView> m_scrollView;
 };
 

@@ -34,9 +34,9 @@ private:
     void OnFrame() override;
     void ShowOnImage(const Engine::RenderTexture& target);
 
-    Engine::Ref<Engine::VideoPlayer> m_player;
-    Engine::Ref<Engine::Image> m_image;
-    Engine::Ref<Engine::RawImage> m_rawImage;
+    Engine::Ref<Engine::VideoPlayer> player;
+    Engine::Ref<Engine::Image> image;
+    Engine::Ref<Engine::RawImage> rawImage;
     std::shared_ptr<Engine::Sprite> m_movieSprite;
 };
 

@@ -32,8 +32,8 @@ public:
     static constexpr std::u16string_view CH_NUM_MAP = u"零一二三四五六七八九两";
 
     /// From 10000 on in units of 万, 亿 or 万亿, divided in single precision and cut, not rounded, after
-    /// `countAfterPoint` decimals. An unsigned number is taken as the signed one with the same bits.
-    static std::string FomatStringNum(std::int64_t num, int countAfterPoint);
+    /// `count_after_point` decimals. An unsigned number is taken as the signed one with the same bits.
+    static std::string FomatStringNum(std::int64_t num, int count_after_point);
 
     /// With commas between the thousands.
     static std::string GetNumberString(std::int64_t num);

@@ -60,7 +60,7 @@ private:
 
 } // namespace
 
-std::string Util::FomatStringNum(std::int64_t num, int countAfterPoint)
+std::string Util::FomatStringNum(std::int64_t num, int count_after_point)
 {
     if (num <= 9999)
         return Format("{0}", num);
@@ -71,7 +71,7 @@ std::string Util::FomatStringNum(std::int64_t num, int countAfterPoint)
 
     const std::string quotient = Format("{0}", static_cast<float>(num) / divisor);
     const std::size_t point = std::min(quotient.find('.'), quotient.size());
-    return quotient.substr(0, countAfterPoint < 1 ? point : point + 1 + countAfterPoint).append(unit);
+    return quotient.substr(0, count_after_point < 1 ? point : point + 1 + count_after_point).append(unit);
 }
 
 std::string Util::GetNumberString(std::int64_t num)
