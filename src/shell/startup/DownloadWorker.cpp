@@ -129,7 +129,7 @@ void DownloadWorker::Report()
     FileDownLoad::OnDownLoad callback;
     {
         const std::lock_guard lock(m_mutex);
-        callback = m_status.state == State::Doing ? _onDownload : std::exchange(_onDownload, nullptr);
+        callback = m_status._state == State::Doing ? _onDownload : std::exchange(_onDownload, nullptr);
     }
     callback(m_owner);
 }
@@ -155,7 +155,7 @@ bool DownloadWorker::AwaitTurn()
 {
     std::unique_lock lock(m_mutex);
     if (!IsReportingHere())
-        m_changed.wait(lock, [this] { return !m_busy || (m_status.state == State::Doing && !_cancel); });
+        m_changed.wait(lock, [this] { return !m_busy || (m_status._state == State::Doing && !_cancel); });
     return !m_busy;
 }
 
@@ -167,7 +167,7 @@ bool DownloadWorker::Claim(FileDownLoad::OnDownLoad& callback, Action action)
     m_busy = true;
     _cancel = m_disposed = false;
     _onDownload = std::move(callback);
-    m_status = {.state = State::Doing, .action = action, .info = m_status.info};
+    m_status = {._state = State::Doing, ._action = action, ._info = m_status._info};
     return true;
 }
 
@@ -213,11 +213,11 @@ void DownloadWorker::Finish(State state)
     const ReportScope scope(*this);
     {
         const std::lock_guard lock(m_mutex);
-        m_status.state = state;
-        if (state == State::Failed && m_status.action == Action::CalcSize)
-            m_status.info = m_texts.sizeQuery;
+        m_status._state = state;
+        if (state == State::Failed && m_status._action == Action::CalcSize)
+            m_status._info = m_texts.sizeQuery;
         else if (state == State::Failed)
-            m_status.info = _cancel ? m_texts.cancelled : m_texts.download;
+            m_status._info = _cancel ? m_texts.cancelled : m_texts.download;
         m_busy = false;
         m_changed.notify_all();
     }
@@ -301,7 +301,7 @@ void DownloadWorker::Complete(bool isDownload)
 
     std::unique_lock lock(m_mutex);
     const auto pause = [&] { m_changed.wait_for(lock, RenamePause, [this] { return m_disposed; }); };
-    m_status.state = State::Completed;
+    m_status._state = State::Completed;
     pause();
     lock.unlock();
     if (isDownload)
@@ -368,7 +368,7 @@ void DownloadWorker::OnEnd(const std::string& error)
     const std::lock_guard lock(m_mutex);
     if (m_outcome)
         return;
-    const std::int64_t missing = _file ? m_status.size - m_status.present : 0;
+    const std::int64_t missing = _file ? m_status._size - m_status.present : 0;
     m_outcome = missing == 0 ? error : Format("Read failed with {0} bytes to come: {1}", missing, error);
     m_changed.notify_all();
 }
@@ -377,7 +377,7 @@ void DownloadWorker::NoteArrival(std::int64_t size, std::int64_t present)
 {
     const std::lock_guard lock(m_mutex);
     _timecount = 0;
-    m_status.size = size;
+    m_status._size = size;
     m_status.present = present;
 }
 

@@ -21,11 +21,11 @@ public:
 
     struct Status
     {
-        State state = State::Idle;
-        Action action = Action::DownFile;
-        std::int64_t size = 0;
+        State _state = State::Idle;
+        Action _action = Action::DownFile;
+        std::int64_t _size = 0;
         std::int64_t present = 0;
-        std::string info;
+        std::string _info;
     };
 
     /// Looked up at the start, because the string tables belong to the main thread.

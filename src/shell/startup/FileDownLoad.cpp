@@ -41,7 +41,7 @@ void FileDownLoad::Stop()
 
 std::int64_t FileDownLoad::totalSize() const
 {
-    return m_worker->GetStatus().size;
+    return m_worker->GetStatus()._size;
 }
 
 std::int64_t FileDownLoad::downSize() const
@@ -52,25 +52,25 @@ std::int64_t FileDownLoad::downSize() const
 float FileDownLoad::progress() const
 {
     const DownloadWorker::Status status = m_worker->GetStatus();
-    if (status.size == 0)
+    if (status._size == 0)
         return 0;
     // A stale temporary file may be longer than the server's.
-    return 0.99f * static_cast<float>(std::min(1.0, static_cast<double>(status.present) / status.size));
+    return 0.99f * static_cast<float>(std::min(1.0, static_cast<double>(status.present) / status._size));
 }
 
 FileDownLoad::Action FileDownLoad::action() const
 {
-    return m_worker->GetStatus().action;
+    return m_worker->GetStatus()._action;
 }
 
 FileDownLoad::State FileDownLoad::state() const
 {
-    return m_worker->GetStatus().state;
+    return m_worker->GetStatus()._state;
 }
 
 std::string FileDownLoad::info() const
 {
-    return m_worker->GetStatus().info;
+    return m_worker->GetStatus()._info;
 }
 
 const std::string& FileDownLoad::path() const
