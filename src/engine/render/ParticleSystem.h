@@ -46,7 +46,7 @@ public:
 
     float rate = 10; ///< Particles a second.
     int burst = 0;   ///< Particles at the start of each round.
-    int maxParticles = 1000;
+    std::uint16_t maxParticles = 1000;
 
     Vector3 area;     ///< They start anywhere in a box of this size around the origin.
     float spread = 0; ///< They fly in the x-y plane, up to this many degrees off the y axis.

@@ -17,6 +17,7 @@ namespace
 {
 
 constexpr char16_t IdeographicSpace = u'\u3000';
+constexpr std::uint32_t MaxTextIndent = 1000;
 
 bool IsFirstHalfOfPair(char16_t unit)
 {
@@ -48,12 +49,13 @@ void TrendsText::Play(std::string text, std::shared_ptr<AudioClip> clip)
 void TrendsText::Play()
 {
     suspend = false;
-    m_Text_Char.assign(m_TextIndent, IdeographicSpace);
+    const std::u16string indent(std::min(m_TextIndent, MaxTextIndent), IdeographicSpace);
+    m_Text_Char = indent;
     for (const char16_t character : ToUtf16(m_Text))
     {
         m_Text_Char += character == u' ' ? IdeographicSpace : character;
         if (character == u'\n')
-            m_Text_Char.append(m_TextIndent, IdeographicSpace);
+            m_Text_Char += indent;
     }
     if (m_AudioClip)
         PrepareVoice();

@@ -36,7 +36,7 @@ public:
 
     void DeclareFields(Engine::Fields& fields) override;
 
-    std::uint32_t m_TextIndent = 0; ///< Ideographic spaces before each line.
+    std::uint32_t m_TextIndent = 0; ///< Ideographic spaces before each line; at most 1000 count.
     std::string m_Text;
     bool m_Enable = false; ///< Whether it plays each time it is enabled.
     float m_ShowSpeed = 1; ///< Characters a second. Playing with a voice overwrites it.
