@@ -64,7 +64,7 @@ const string HotUpdate = "UpdateVersion " + Fetch;
 const string Game = "Preload Login ";
 
 // Dialogs, and what a player does with them. The first button ignores a tap that comes too soon.
-const string Unreachable = "The server could not be reached";
+const string UpdateFailed = "The update failed";
 const string Offline = "You are offline";
 const string MobileData = "You are on mobile data";
 const string NewVersion = "1.1.0.7";
@@ -79,8 +79,8 @@ string Plays(const string& found)
     return Format("wait procedure ProcedureLogin\nwait text Found {0}.\nquit\n", found);
 }
 
-const string Retry = Press("Retry", Unreachable);
-const string GiveUp = Press("Quit", Unreachable);
+const string Retry = Press("Retry", UpdateFailed);
+const string GiveUp = Press("Quit", UpdateFailed);
 const string BackAfterFailedLogin = "wait procedure ProcedureSDKLogin\nwait seconds 30\nkey back\n";
 const string Plays1 = Plays("a1 b c1 as version 1");
 const string Plays2 = Plays("a2 b c2 as version 2");
@@ -360,7 +360,7 @@ const Scenario Scenarios[] = {
                               game.Fail(Download::Resource, 8);
                               game.HoldResources();
                           }),
-       .script = Retry + "wait text " + Unreachable + "\nnetwork none\n" + Retry + "network wifi\n" +
+       .script = Retry + "wait text " + UpdateFailed + "\nnetwork none\n" + Retry + "network wifi\n" +
                  Press("Retry", Offline) + Plays2,
        .road = ListUnpack + Checks + HotUpdate + "CheckUpdateVersion " + Fetch + Game,
        .output = {"2 resources need to update", "with errors", "1 resources need to update", "with errors",

@@ -297,7 +297,11 @@ void DownloadWorker::Complete(bool isDownload)
 {
     _file.reset();
     if (isDownload)
+    {
         Verify(m_tempPath);
+        // A target that exists counts as whole, so no power cut may leave a short one.
+        FileSystem::Current().Open(m_tempPath, OpenMode::Update)->Sync();
+    }
 
     std::unique_lock lock(m_mutex);
     const auto pause = [&] { m_changed.wait_for(lock, RenamePause, [this] { return m_disposed; }); };
