@@ -141,6 +141,18 @@ TEST_F(ConnectionTest, AChannelKeepsItsFirstAddressAndIsSilentWhileClosed)
     EXPECT_TRUE(log.Has("Close Old TcpClient Frist!"));
 }
 
+TEST_F(ConnectionTest, ClosingAnEmptyOrUnknownNameChangesNothing)
+{
+    const TcpPeer peer = Connect("");
+    NetworkComponent::Recv(Channel(""), Engine::AsBytes(Frame(7, "kept")));
+    NetworkComponent::Close("");
+    NetworkComponent::Close("Unknown");
+    Step();
+    EXPECT_THAT(bodies, ElementsAre("kept"));
+    EXPECT_TRUE(NetworkComponent::IsConnectOK(""));
+    EXPECT_FALSE(log.Has("关闭链接"));
+}
+
 TEST_F(ConnectionTest, ThreadsMayConnectSendCloseAndDropAtOnce)
 {
     const TcpPeer first = Connect();
