@@ -76,6 +76,27 @@ TEST_F(Booting, APackageTakesItsGameConfig)
     EXPECT_FALSE(GameEntry::IsVerify);
 }
 
+TEST_F(Booting, AResourceModeOfZeroMeansUpdatableAndOnlyChannelZeroDebugs)
+{
+    BootAsPackage();
+    const struct
+    {
+        std::string config;
+        ResourceMode mode;
+        bool debug;
+    } cases[] = {
+        {R"({"ResourceMode": 0, "Channel": 0, "DebugOrRelease": 0})", ResourceMode::Updatable, true},
+        {R"({"ResourceMode": 3, "Channel": 0, "DebugOrRelease": 1})", ResourceMode::UpdatableWhilePlaying, false},
+    };
+    for (const auto& [config, mode, debug] : cases)
+    {
+        project.Write("Packaged/GameConfig.json", Utility::Resource::GetResourceAESString(config));
+        BootAgain();
+        EXPECT_EQ(GameEntry::Resource->Mode(), mode) << config;
+        EXPECT_EQ(GameEntry::IsDebug, debug) << config;
+    }
+}
+
 TEST_F(Booting, TheGameConfigSwitchesASleepingReporterOn)
 {
     PatchPackaged("GameConfig.json", R"({"ShowReporter": true})");
@@ -168,6 +189,9 @@ TEST_F(Booting, ARestartBootsAfreshAndCannotBeTurnedIntoAQuit)
     const Ref<GameEntry> first = GameEntry::Instance;
     EXPECT_TRUE(Add<Jukebox>());
     EXPECT_FALSE(Add<Jukebox>());
+    Jukebox::instance()->Owner().Destroy();
+    Step();
+    EXPECT_FALSE(Add<Jukebox>() || Jukebox::instance());
     Add<QuitsOnShutdown>();
     Add<QuitsWhenDestroyed>();
     int turns = 0;

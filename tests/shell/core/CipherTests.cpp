@@ -66,6 +66,7 @@ TEST(Paths, ClearingAFolderDoesNotFollowLinksOutOfIt)
     EXPECT_FALSE(Utility::Path::ClearDirectory(folder / "missing"));
     EXPECT_THROW(Utility::Path::ClearDirectory(""), Error);
     EXPECT_EQ(Utility::Path::GetFullPath("a\\b//"), "a/b");
+    EXPECT_EQ(Utility::Path::GetRegularPathOfEscape(R"(http:\/\/cdn\/a\b)"), R"(http://cdn/a\b)");
 }
 
 } // namespace
