@@ -101,10 +101,12 @@ void RequestMainTable(int lang)
     GameEntry::Resource->LoadAsset(path, {onSuccess, onFailure});
 }
 
+// A load of another language that is on its way does not count: the language may have been set since.
 bool IsMainTableDue()
 {
-    const bool onItsWay = s_mainTable.wanted && s_mainTable.inFlight.contains(*s_mainTable.wanted);
-    return !onItsWay && s_mainTable.arrived != LocalizationData::language;
+    const int lang = LocalizationData::language;
+    const bool onItsWay = s_mainTable.wanted == lang && s_mainTable.inFlight.contains(lang);
+    return !onItsWay && s_mainTable.arrived != lang;
 }
 
 } // namespace

@@ -70,6 +70,18 @@ TEST_F(StringTables, OnlyTheLanguageAskedForLastArrives)
     EXPECT_THAT(Engine::ReadTextFile(data / "Settings.json"), testing::HasSubstr(R"("vantor_language": "10")"));
 }
 
+TEST_F(StringTables, ALookUpAfterTheLanguageWasSetLoadsThatLanguage)
+{
+    WriteAsset("Localization/local_zhs.json", R"({"hi": "你好"})");
+    WriteAsset("Localization/local_en.json", R"({"hi": "Hello"})");
+    BootAndListen();
+    Localization::GetString("hi");
+    LocalizationData::SetLanguage(SystemLanguage::English);
+    EXPECT_EQ(Localization::GetString("hi"), "hi");
+    AwaitAnnouncements(1);
+    EXPECT_THAT(announced, testing::ElementsAre("Hello"));
+}
+
 TEST_F(StringTables, AnUnreadableTableIsAnnouncedOnceAndNotLoadedAgain)
 {
     WriteAsset("Localization/local_zhs.json", R"({"hi": 1})");
