@@ -82,6 +82,22 @@ TEST_F(StringTables, ALookUpAfterTheLanguageWasSetLoadsThatLanguage)
     EXPECT_THAT(announced, testing::ElementsAre("Hello"));
 }
 
+TEST_F(StringTables, TheLanguageTableAnswersByNameAndKnowsOnlyItsFive)
+{
+    BootAndListen();
+    EXPECT_EQ(LocalizationData::GetEnumKeyByShowName("English"), SystemLanguage::English);
+    EXPECT_EQ(LocalizationData::GetEnumKeyByShowName("english"), SystemLanguage::ChineseSimplified);
+    EXPECT_EQ(LocalizationData::GetLanguageShowName(23) + LocalizationData::GetLanguageFileName(41), "한국어local_zht");
+    EXPECT_EQ(LocalizationData::GetLanguageShowName(1) + LocalizationData::GetLanguageFileName(1), "");
+    EXPECT_THAT(log.Errors(), testing::ElementsAre("E 不存在的语言 1"));
+
+    LocalizationData::SetLanguage(22);
+    LocalizationData::ChangeLanguage(SystemLanguage::Japanese);
+    AwaitAnnouncements(0);
+    EXPECT_TRUE(announced.empty()) << "neither loads a table";
+    EXPECT_THAT(Engine::ReadTextFile(data / "Settings.json"), testing::HasSubstr(R"("vantor_language": "22")"));
+}
+
 TEST_F(StringTables, AnUnreadableTableIsAnnouncedOnceAndNotLoadedAgain)
 {
     WriteAsset("Localization/local_zhs.json", R"({"hi": 1})");
