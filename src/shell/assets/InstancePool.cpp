@@ -79,10 +79,12 @@ void InstancePool::OnFrame()
 {
     if (!(m_DestroyTime > 0 && Time::GameTime() - m_LastSpawnTime > m_DestroyTime))
         return;
-    while (const Ref<SceneObject> idle = TakeIdle())
+    for (; !m_CachedObjectPool.empty(); m_CachedObjectPool.pop_back())
     {
+        const Ref<SceneObject> idle = m_CachedObjectPool.back();
         m_SpawnObjectSet.erase(idle);
-        idle->Destroy();
+        if (idle)
+            idle->Destroy();
     }
 
     // An instance that its user destroyed will never come back, and must not keep the pool alive.
