@@ -160,6 +160,22 @@ TEST_F(Assets, APoolThatIsDisposedOfAnswersNoMoreAndKeepsNothing)
     EXPECT_EQ(References(text), 0);
 }
 
+TEST_F(Assets, APoolCallWithoutAPathOrAnInstanceIsLoggedAndDoesNothing)
+{
+    InstancePoolComponent& pools = *GameEntry::InstancePool;
+    const auto stray = SceneObject::Create("Stray");
+    pools.Preload("");
+    pools.Spawn("", [](auto, auto) { ADD_FAILURE(); }, 0, 0, true);
+    pools.UnSpawn("", stray);
+    pools.UnSpawn(coin, nullptr);
+    pools.UnSpawnAll("");
+    Step();
+    EXPECT_THAT(log.Errors(), testing::ElementsAre("E [Zulmar] Preload 路径不正常 ", "E [Zulmar] Spawn 路径不正常  ",
+                                                   "E [Zulmar] UnSpawn 路径不正常 ", "E [Zulmar] UnSpawn Object is  ",
+                                                   "E [Zulmar] UnSpawnAll 路径不正常 "));
+    EXPECT_FALSE(stray->Parent() || pools.Owner().GetComponentInChildren<InstancePool>());
+}
+
 TEST_F(Assets, SpritesAreSharedFollowTheLastRequestAndAreSweptWhenUnwanted)
 {
     const std::string wide = WritePicture("wide.png", 8);
@@ -180,6 +196,39 @@ TEST_F(Assets, SpritesAreSharedFollowTheLastRequestAndAreSweptWhenUnwanted)
     EXPECT_EQ(std::pair(References(narrow), References(wide)), std::pair(0, 1));
     GameEntry::DynamicSpriteLoader->Dispose();
     EXPECT_EQ(References(wide), 0);
+}
+
+TEST_F(Assets, APathThatIsNoPictureClearsItsImagesOnceAndAnEmptyOneIsLogged)
+{
+    const std::string picture = WritePicture("picture.png", 4);
+    const std::string text = WriteAsset("text.txt", "T");
+    const auto image = Add<Image>("Icon");
+    int finished = 0;
+    GameEntry::DynamicSpriteLoader->ShowSprite(image, picture, false, [&] { ++finished; });
+    ASSERT_TRUE(StepUntil([&] { return finished == 1; }, 0));
+    GameEntry::DynamicSpriteLoader->ShowSprite(image, "", false, [&] { ++finished; });
+    EXPECT_TRUE(log.Has("显示图片 spriteName = NULL Icon"));
+    GameEntry::DynamicSpriteLoader->ShowSprite(image, text, false, [&] { ++finished; });
+    ASSERT_TRUE(StepUntil([&] { return finished == 2; }, 0));
+    EXPECT_FALSE(image->GetSprite());
+
+    GameEntry::DynamicSpriteLoader->ShowSprite(Add<Image>(), text, false, [&] { ++finished; });
+    Step(10, 0);
+    EXPECT_EQ(finished, 2);
+}
+
+TEST_F(Assets, ASpriteThatArrivesWhenNoImageWantsItIsGivenBack)
+{
+    const std::string picture = WritePicture("picture.png", 4);
+    const auto image = Add<Image>();
+    GameEntry::DynamicSpriteLoader->ShowSprite(image, picture, false);
+    GameEntry::Resource->SetEnabled(false);
+    Step();
+    image->Owner().Destroy();
+    Step(81, 0.25f);
+    GameEntry::Resource->SetEnabled(true);
+    Settle(picture);
+    EXPECT_EQ(References(picture), 0);
 }
 
 TEST_F(Assets, OnlyFiveSpriteLoadsStartInAFrame)
