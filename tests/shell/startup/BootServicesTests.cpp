@@ -1,7 +1,9 @@
+#include "engine/base/Format.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasScaler.h"
 #include "shell/camera/FitCameraController.h"
 #include "shell/core/GameEntry.h"
 #include "shell/sdk/SDKComponent.h"
@@ -107,15 +109,29 @@ TEST_F(BootServices, AStepIsPostedToTheGameServer)
     EXPECT_EQ(call.body, "udid=phone-1&step=login&account=a%26b%3Dc&channel=7&package=com.tolvenics.zulmar");
 }
 
-TEST_F(BootServices, CamerasAreConfinedToTheDesignsShapeOnlyOnATallScreen)
+TEST_F(BootServices, TheUiAndTheCamerasAreFittedToTheScreensShape)
 {
-    for (const auto& [width, viewport] : {std::pair(2048, Rect{0, 0.125f, 1, 0.75f}), {3400, Rect{0, 0, 1, 1}}})
+    const struct
     {
-        Testing::SetScreenSize(width, 1536);
+        int width, height;
+        Rect viewport;
+        float match;
+        const char* line;
+    } cases[] = {{2048, 1536, {0, 0.125f, 1, 0.75f}, 0, "IsWideScreen:False , ScreenRate:0.75 , Size:2048,1536 , "},
+                 {3072, 1536, {0, 0, 1, 1}, 1, "IsWideScreen:True , ScreenRate:0.5 , Size:3072,1536 , "},
+                 {1920, 1080, {0, 0, 1, 1}, 1, "IsWideScreen:True , ScreenRate:0.5625 , Size:1920,1080 , "}};
+    for (const auto& each : cases)
+    {
+        Testing::SetScreenSize(each.width, each.height);
+        log.Clear();
         Boot();
-        Scene::Find("UI Form Instances")->GetComponent<FitCameraController>()->FitCamera();
-        EXPECT_EQ(GameEntry::MainCamera()->viewport, viewport);
-        EXPECT_EQ(GameEntry::UICamera->viewport, viewport);
+        SceneObject& ui = *Scene::Find("UI Form Instances");
+        EXPECT_EQ(ui.GetComponent<CanvasScaler>()->matchWidthOrHeight, each.match);
+        EXPECT_EQ(log.Count(Format("[Zulmar] [UI] MatchScreen {0}MatchWidthOrHeight:{1}", each.line, each.match)), 1);
+
+        ui.GetComponent<FitCameraController>()->FitCamera();
+        EXPECT_EQ(GameEntry::MainCamera()->viewport, each.viewport);
+        EXPECT_EQ(GameEntry::UICamera->viewport, each.viewport);
     }
 }
 
