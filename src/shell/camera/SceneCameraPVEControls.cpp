@@ -15,11 +15,9 @@ ENGINE_REGISTER_TYPE(SceneCameraPVEControls);
 
 float SceneCameraPVEControls::SwitchCameraState(VirtualCameraState state, BlendStyle style, float duration)
 {
-    m_VirtualCameraState = state;
-    currVirtualCamera = ActivateOnly(m_VirtualCameras, static_cast<int>(state));
-
+    const Ref<VirtualCamera> camera = ActivateOnly(m_VirtualCameras, static_cast<int>(state));
     const Ref<SceneCameraVirtualAnimation> animation =
-        currVirtualCamera ? currVirtualCamera->Owner().GetComponent<SceneCameraVirtualAnimation>() : nullptr;
+        camera ? camera->Owner().GetComponent<SceneCameraVirtualAnimation>() : nullptr;
     const float seconds = animation ? animation->time : std::max(0.0f, duration);
     if (const Ref<CameraBrain> driver = Brain())
     {
@@ -28,6 +26,10 @@ float SceneCameraPVEControls::SwitchCameraState(VirtualCameraState state, BlendS
     }
     if (animation)
         animation->PlayAnimation(seconds);
+
+    // Until here, what wakes with the camera sees the state that is being left.
+    m_VirtualCameraState = state;
+    currVirtualCamera = camera;
     return seconds;
 }
 
