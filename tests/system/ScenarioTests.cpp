@@ -217,7 +217,8 @@ const Scenario Scenarios[] = {
     {"FullUnpackAgainstAStaleRecord",
      {{.prepare = Install(1, FullUnpackType, Announcing(R"({"resourcesVersion": "2"})")),
        .script = Plays1,
-       .road = FullUnpack + "CheckVersion CheckResources " + Game}}},
+       .road = FullUnpack + "CheckVersion CheckResources " + Game,
+       .output = {"Update resources complete with no errors.", "展开资源完成 t:", "[Procedure] Zulmar.ProcedureCheckVersion"}}}},
 
     {"AnUnpackThatFailsStartsOver",
      {{.prepare = Install(1, FullUnpackType, [](Deployment& game)

@@ -155,7 +155,17 @@ ProcedureStreamingAssetsUpdateResources::ProcedureStreamingAssetsUpdateResources
 void ProcedureStreamingAssetsUpdateResources::Enter()
 {
     TransferProcedure::Enter();
+    m_UpdateResourcesComplete = false;
     StartUpdateResources();
+}
+
+// The closing line comes with the change, a frame after the copy's own.
+void ProcedureStreamingAssetsUpdateResources::Update()
+{
+    if (!m_UpdateResourcesComplete)
+        return;
+    GMDebug::Log(Format("展开资源完成 t:{0}", Time::UnscaledTime()));
+    Machine().ChangeState<ProcedureCheckVersion>();
 }
 
 std::string ProcedureStreamingAssetsUpdateResources::DescribeProgress(std::int64_t, std::int64_t, float progress) const
@@ -166,8 +176,7 @@ std::string ProcedureStreamingAssetsUpdateResources::DescribeProgress(std::int64
 void ProcedureStreamingAssetsUpdateResources::OnAllArrived()
 {
     SaveLocalVersion();
-    GMDebug::Log(Format("展开资源完成 t:{0}", Time::UnscaledTime()));
-    ChangeOnNextUpdate<ProcedureCheckVersion>();
+    m_UpdateResourcesComplete = true;
 }
 
 } // namespace Zulmar

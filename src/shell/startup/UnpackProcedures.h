@@ -45,9 +45,12 @@ public:
 
 private:
     void Enter() override;
+    void Update() override;
     std::string DescribeProgress(std::int64_t done, std::int64_t total, float progress) const override;
     void OnAllArrived() override;
     void Retry() override { StartUpdateResources(); }
+
+    bool m_UpdateResourcesComplete = false;
 };
 
 } // namespace Zulmar
