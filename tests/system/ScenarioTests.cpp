@@ -186,7 +186,10 @@ const Scenario Scenarios[] = {
       {.script = Plays("a1 b c1 as version 2"), .road = Installed + Checks + Game, .requests = 1}}},
 
     {"ANewerPackageReplacesWhatWasDownloaded",
-     {{.prepare = Install(2), .script = Plays2, .road = ListUnpack + Checks + HotUpdate + Game},
+     {{.prepare = Install(2, "{}", Announcing(R"({"CurrentVersion": "1.00.0"})")),
+       .script = Plays2,
+       .road = ListUnpack + Checks + HotUpdate + Game,
+       .output = {"热更 当前版本：1.0.0(1) 最新版本：1.0.0(2)"}},
       {.prepare =
            [](Deployment& game)
        {

@@ -36,10 +36,10 @@ bool IsHotUpdateDue(const BuildInfoBackground& info)
             GameEntry::Resource->CheckVersionList(local) == Framework::CheckVersionListResult::NeedUpdate);
 }
 
-void LogDueUpdate(std::string_view pattern, const BuildInfoBackground& info)
+void LogDueUpdate(std::string_view pattern, const BuildInfoBackground& info, std::string_view newestGameVersion)
 {
     const VersionInfo& local = GameEntry::LocalVersionInfo;
-    GMDebug::Log(Format(pattern, local.GameVersion, local.InternalResourceVersion, info.CurrentVersion,
+    GMDebug::Log(Format(pattern, local.GameVersion, local.InternalResourceVersion, newestGameVersion,
                         VersionServer::ResourceVersionOf(info)));
 }
 
@@ -74,7 +74,7 @@ bool VersionCheckProcedure::AcceptBuildInfo(const BuildInfoBackground& info)
     }
     Machine().SetData(ProcedureForceToUpdate::AppUrlKey, info.DownloadUrl);
     ChangeOnNextUpdate<ProcedureForceToUpdate>();
-    LogDueUpdate("[CheckVersion] 强更 当前版本：{0}({1}) 最新版本：{2}({3})", info);
+    LogDueUpdate("[CheckVersion] 强更 当前版本：{0}({1}) 最新版本：{2}({3})", info, info.CurrentVersion);
     return false;
 }
 
@@ -96,7 +96,9 @@ void VersionCheckProcedure::DecideHotUpdate()
 void VersionCheckProcedure::StartHotUpdate()
 {
     RequestRemoteRecord();
-    LogDueUpdate("[CheckVersion] 热更 当前版本：{0}({1}) 最新版本：{2}({3})", GameEntry::BackgroundBuildInfo.value());
+    const BuildInfoBackground& info = GameEntry::BackgroundBuildInfo.value();
+    LogDueUpdate("[CheckVersion] 热更 当前版本：{0}({1}) 最新版本：{2}({3})", info,
+                 m_lines.hotUpdateRepeatsGameVersion ? GameEntry::LocalVersionInfo.GameVersion : info.CurrentVersion);
 }
 
 void VersionCheckProcedure::RequestRemoteRecord()

@@ -22,6 +22,9 @@ protected:
         std::string_view recordRequest;
         std::string_view recordFailure;
         std::string_view noDownloadUrl;
+
+        /// Whether the line of a due hot update gives the local game version as the newest, which it equals.
+        bool hotUpdateRepeatsGameVersion = false;
     };
 
     explicit VersionCheckProcedure(const LogLines& lines) : m_lines(lines) {}

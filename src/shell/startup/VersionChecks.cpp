@@ -63,7 +63,8 @@ void ProcedureCheckForceUpdateVersion::OnRequestFailure(const std::string& addre
 
 ProcedureCheckUpdateVersion::ProcedureCheckUpdateVersion()
     : VersionCheckProcedure({.recordRequest = "[CheckVersion] RequestRemoteVersionInfo : ",
-                             .recordFailure = "[CheckVersion] ShowRequestVersionInfoFail : "})
+                             .recordFailure = "[CheckVersion] ShowRequestVersionInfoFail : ",
+                             .hotUpdateRepeatsGameVersion = true})
 {
 }
 
