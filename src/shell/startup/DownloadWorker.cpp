@@ -256,7 +256,7 @@ DownloadWorker::State DownloadWorker::RunJob()
     {
         HttpClient client;
         const bool isDownload = _file.has_value();
-        Fetch(client, isDownload ? std::optional<std::uint64_t>(_file->Position()) : std::nullopt);
+        Fetch(client, isDownload ? _file->RangeStart() : std::nullopt);
         Complete(isDownload);
         return State::Completed;
     }

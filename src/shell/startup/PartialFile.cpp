@@ -14,6 +14,13 @@ PartialFile::PartialFile(std::string path)
 {
 }
 
+std::optional<std::uint64_t> PartialFile::RangeStart() const
+{
+    if (m_file->Size() == 0)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(m_position);
+}
+
 std::int64_t PartialFile::Accept(const HttpHead& head)
 {
     constexpr int WholeFile = 200;

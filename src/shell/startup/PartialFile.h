@@ -15,6 +15,9 @@ public:
 
     std::int64_t Position() const { return m_position; }
 
+    /// Where the request's range begins: nothing while the file is empty, since then the whole file is wanted.
+    std::optional<std::uint64_t> RangeStart() const;
+
     /// Takes the answer to a request for the bytes from the position on, and gives the size of the whole file.
     /// An answer that holds the whole file empties this one. Throws for one that does not lead to the end.
     std::int64_t Accept(const Engine::HttpHead& head);

@@ -187,6 +187,7 @@ TEST_F(FileDownLoadTest, AnIgnoredOrRefusedRangeStartsOver)
         EXPECT_EQ(Run(download), State::Completed);
         EXPECT_TRUE(HasArrived());
     }
+    EXPECT_EQ(refusing.Calls().at(1).Header("range"), "");
 }
 
 TEST_F(FileDownLoadTest, AWrongAnswerFailsAndKeepsWhatIsStored)
@@ -231,6 +232,7 @@ TEST_F(FileDownLoadTest, AWholeFileCanStillFail)
     FileDownLoad wrongHash(server.Url(), target, std::string(32, '0'));
     EXPECT_EQ(Run(wrongHash), State::Failed);
     EXPECT_EQ(wrongHash.info(), DownloadFailed);
+    EXPECT_EQ(server.Calls().at(0).Header("range"), ""); // With nothing stored, there is nothing to resume.
     EXPECT_TRUE(ListFilesRecursively(folder.Path()).empty());
 
     folder.Write("game.apk/in the way", "");
