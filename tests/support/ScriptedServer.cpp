@@ -175,6 +175,8 @@ bool ScriptedServer::Send(int socket, const ServerReply& reply)
 {
     if (reply.fault == ServerFault::Silent && !WaitForResume())
         return false;
+    if (reply.fault == ServerFault::Drip)
+        return SendText(socket, ReplyHead(reply)) && Drip(socket, reply);
     std::string_view body = reply.body;
     const std::string_view start = body.substr(0, reply.faultAt);
     body.remove_prefix(start.size());
@@ -195,6 +197,21 @@ bool ScriptedServer::WaitForResume()
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return m_resumed || m_closing; });
     return !m_closing;
+}
+
+bool ScriptedServer::Drip(int socket, const ServerReply& reply)
+{
+    const std::size_t step = std::max<std::size_t>(reply.faultAt, 1);
+    for (std::string_view body = reply.body; !body.empty(); body.remove_prefix(std::min(body.size(), step)))
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_changed.wait_for(lock, reply.pause, [this] { return m_closing; }))
+            return false;
+        lock.unlock();
+        if (!SendText(socket, body.substr(0, step)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace Testing

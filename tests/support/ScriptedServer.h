@@ -2,6 +2,7 @@
 
 #include "support/LoopbackPort.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -31,7 +32,8 @@ enum class ServerFault
     Stall,    ///< Sends `faultAt` bytes of the body, and the rest after Resume.
     Cut,      ///< Closes the connection after `faultAt` bytes of the body.
     NoLength, ///< Declares no length, and ends the body by closing the connection.
-    Endless   ///< Declares no length, and follows the body with filler for ever.
+    Endless,  ///< Declares no length, and follows the body with filler for ever.
+    Drip      ///< Sends the body `faultAt` bytes at a time, each after a `pause`.
 };
 
 struct ServerReply
@@ -44,6 +46,7 @@ struct ServerReply
     std::vector<std::string> headers; ///< Such as "Location: /b".
     ServerFault fault = ServerFault::None;
     std::size_t faultAt = 0;
+    std::chrono::milliseconds pause{};
 };
 
 /// An HTTP server on a free loopback port that answers exactly as it is told, however wrong that is.
@@ -84,6 +87,7 @@ private:
     /// Answers whether the connection can take another call.
     bool Send(int socket, const ServerReply& reply);
     bool WaitForResume();
+    bool Drip(int socket, const ServerReply& reply);
 
     LoopbackPort m_port;
     mutable std::mutex m_mutex;

@@ -56,14 +56,15 @@ protected:
         return download.state();
     }
 
-    /// Serves `content` soundly, but for `fault` after its first 1000 bytes.
-    ScriptedServer::Script Serve(ServerFault fault = ServerFault::None) const
+    /// Serves `content` soundly, but for `fault` at 1000 bytes.
+    ScriptedServer::Script Serve(ServerFault fault = ServerFault::None, std::chrono::milliseconds pause = {}) const
     {
-        return [this, fault](const ServerCall& call)
+        return [this, fault, pause](const ServerCall& call)
         {
             ServerReply reply = ServerReply::ForFile(call, content);
             reply.fault = fault;
             reply.faultAt = 1000;
+            reply.pause = pause;
             return reply;
         };
     }
@@ -255,6 +256,16 @@ TEST_F(FileDownLoadTest, TheWatchdogEndsASilenceAfterSevenTicksEveryTime)
         EXPECT_EQ(download.info(), DownloadFailed);
     }
     EXPECT_EQ(log.Count("gone silent"), 2);
+}
+
+TEST_F(FileDownLoadTest, EachPieceThatArrivesWindsTheWatchdogBack)
+{
+    content = Noise(5000);
+    const ScriptedServer server(Serve(ServerFault::Drip, 150ms));
+    FileDownLoad download(server.Url(), target);
+    download.watchdogTick = 50ms;
+    EXPECT_EQ(Run(download), State::Completed);
+    EXPECT_TRUE(HasArrived());
 }
 
 TEST_F(FileDownLoadTest, StartDuringATransferIsRefused)
