@@ -14,6 +14,8 @@ namespace
 
 std::string ReadableName(const std::type_info& type)
 {
+    if (type == typeid(void))
+        return "no value"; // What an empty Value reports.
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                       std::free);
     return name ? name.get() : type.name();

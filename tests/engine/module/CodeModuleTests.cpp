@@ -98,7 +98,8 @@ TEST_F(CodeModuleTest, ACallThatDoesNotFitIsAnErrorAndDoesNotRun)
     EXPECT_THAT([&] { add.Invoke(counter, 1); }, RaisesError("Test.Counter.Add takes 2 argument(s)"));
     EXPECT_THAT([&] { add.Invoke(counter, 1, true, 2); }, RaisesError("called with 3"));
     EXPECT_THAT([&] { add.Invoke(counter, 1.0f, true); }, RaisesError("int as argument 1, but was called with float"));
-    EXPECT_THAT([&] { add.Invoke(counter, 1, Value()); }, RaisesError("bool as argument 2"));
+    EXPECT_THAT([&] { add.Invoke(counter, 1, Value()); },
+                RaisesError("bool as argument 2, but was called with no value"));
     for (const Instance& stranger : {Instance(), module.GetType("Test.Total").CreateInstance(),
                                      LoadCounter(2).GetType("Test.Counter").CreateInstance()})
         EXPECT_THAT([&] { add.Invoke(stranger, 1, true); }, RaisesError("an instance of its own type"));
