@@ -69,18 +69,18 @@ void UIFormBase::OnInit(const std::any& userData)
     FormLogic::OnInit(userData);
     SceneObject& form = Owner();
 
-    form.GetOrAddComponent<UiRect>()->Stretch();
     m_CachedCanvas = form.GetOrAddComponent<Canvas>();
     m_CachedCanvas->SetOverrideSorting(true);
     OriginalDepth = MaxDepth = Depth();
 
     RecordDepths(form, AllCanvas, AllCanvasOriginalDepth);
-    RecordDepths(form, AllSpriteRenderers, AllSpriteRenderersOriginalDepth);
     RecordDepths(form, AllParticleSystemRenderers, AllParticleSystemRenderersOriginalDepth);
     for (int& depth : AllParticleSystemRenderersOriginalDepth)
         depth = std::min(depth, HighestParticleDepth);
+    RecordDepths(form, AllSpriteRenderers, AllSpriteRenderersOriginalDepth);
 
     m_CanvasGroup = form.GetOrAddComponent<CanvasGroup>();
+    form.GetOrAddComponent<UiRect>()->Stretch();
     form.GetOrAddComponent<UiRaycaster>();
 }
 
