@@ -1,3 +1,4 @@
+#include "engine/base/Device.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/host/Desktop.h"
 #include "engine/io/FileSystem.h"
@@ -5,9 +6,11 @@
 #include "support/TempFolder.h"
 #include "support/WaitUntil.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 using namespace Engine;
 using namespace Testing;
@@ -28,4 +31,24 @@ TEST(Desktop, AnAddressReachesTheHandlerAsOneUntouchedArgumentAndNeverAsAnOption
     ASSERT_TRUE(WaitUntil([&] { return FileExists(got) && !ReadFile(got).empty(); }));
     EXPECT_EQ(ReadTextFile(got), "[http://localhost/?a=1&b=$(id); echo 'x' *]");
     EXPECT_EQ(log.Count("Cannot open '--manual'"), 1);
+}
+
+TEST(Desktop, DescribesTheComputerInTheDevicesUnits)
+{
+    Device device;
+    DescribeHardware(device);
+    EXPECT_EQ(device.processorCount, std::max<int>(std::thread::hardware_concurrency(), 1));
+    EXPECT_THAT(device.uniqueIdentifier, testing::MatchesRegex("[0-9a-f]{32}"));
+
+    std::ifstream memory("/proc/meminfo");
+    std::string name;
+    long long kilobytes = 0;
+    memory >> name >> kilobytes;
+    ASSERT_EQ(name, "MemTotal:");
+    EXPECT_NEAR(device.systemMemoryMegabytes, kilobytes / 1024, 1);
+    EXPECT_GT(device.graphicsMemoryMegabytes, 0);
+
+    Device again;
+    DescribeHardware(again);
+    EXPECT_EQ(again.uniqueIdentifier, device.uniqueIdentifier) << "it lasts from one start to the next";
 }
