@@ -4,6 +4,8 @@
 #include "support/VirtualDisplay.h"
 #include "support/WaitUntil.h"
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <filesystem>
 
@@ -81,6 +83,36 @@ TEST_F(Player, EachKindOfFailureHasItsStatusAndOneLine)
 
     folder.Write("project/Packaged/First.scene", R"({"objects": [{"name": 5}]})");
     ExpectFailure(RunProgram(Command("quit", "--headless")), 1, "First.scene: objects[0].name");
+}
+
+TEST_F(Player, KeepsToSixtyFramesASecondAndSleepsBetweenThem)
+{
+    struct Usage
+    {
+        double seconds = 0; // Of the processor.
+        long waits = 0;     // Each sleep of any of its threads is one.
+    };
+    const auto used = []
+    {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        const auto seconds = [](timeval time) { return time.tv_sec + time.tv_usec / 1e6; };
+        return Usage{seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_nvcsw};
+    };
+    const auto run = [&](std::string_view script)
+    {
+        const Usage before = used();
+        const ProgramResult result = RunProgram(Command(script, "--headless"));
+        EXPECT_EQ(result.status, 0) << result.errors;
+        const Usage after = used();
+        return Usage{after.seconds - before.seconds, after.waits - before.waits};
+    };
+
+    // Starting and ending cost the same in both.
+    const Usage longer = run("wait seconds 4\nquit");
+    const Usage shorter = run("wait seconds 1\nquit");
+    EXPECT_LT(longer.seconds - shorter.seconds, 0.5);
+    EXPECT_LT(longer.waits - shorter.waits, 3 * 200) << "for 3 * 60 frames";
 }
 
 TEST_F(Player, ItsWindowFollowsAResizeAndTakesARealClick)
