@@ -100,17 +100,30 @@ void AddApplicationFiles(Output& output, const Project& project)
 
 } // namespace
 
+// Synced before it takes its name: a key that a crash had emptied would cut every install off from its updates.
 void MakeKey(const std::string& path)
 {
     using std::filesystem::perms;
 
-    if (FileSystem::Current().Status(path))
+    FileSystem& files = FileSystem::Current();
+    if (files.Status(path))
         throw IoError(Format("'{0}' exists. Installed games accept updates under their key only, so keep it.", path));
     const std::string draft = path + ".partial";
-    WriteFile(draft, {});
-    std::filesystem::permissions(draft, perms::owner_read | perms::owner_write);
-    FileStream(draft, OpenMode::Update).Write(AsBytes(GeneratePrivateKey()));
-    FileSystem::Current().Rename(draft, path);
+    try
+    {
+        WriteFile(draft, {});
+        std::filesystem::permissions(draft, perms::owner_read | perms::owner_write);
+        const std::unique_ptr<File> file = files.Open(draft, OpenMode::Update);
+        file->Write(0, AsBytes(GeneratePrivateKey()));
+        file->Sync();
+        files.Rename(draft, path);
+    }
+    catch (...)
+    {
+        files.Remove(draft);
+        throw;
+    }
+    files.SyncFolder(ParentFolder(path));
 }
 
 VersionInfo MakePackage(const PackOptions& options)

@@ -25,7 +25,8 @@ struct PackOptions
     std::function<void(std::size_t done, std::size_t total)> onProgress = nullptr;
 };
 
-/// Writes a new private key that only its owner can read. It never replaces one.
+/// Writes a new private key that only its owner can read. It never replaces one. It is on disk once this returns, and
+/// an error leaves no partial file.
 void MakeKey(const std::string& path);
 
 /// Writes a folder, or a zip file when `out` ends in ".zip". Answers its version record.

@@ -1,9 +1,12 @@
 #include "engine/base/Error.h"
+#include "engine/base/Format.h"
 #include "engine/base/Strings.h"
+#include "engine/crypto/Signature.h"
 #include "engine/io/Fields.h"
 #include "engine/io/FileSystem.h"
 #include "shell/resource/ResourceTest.h"
 #include "support/ChildProcess.h"
+#include "support/FaultyFileSystem.h"
 #include "support/Paths.h"
 #include "support/shell/ShellTest.h"
 
@@ -47,6 +50,39 @@ TEST_F(PackTool, MakesAKeyAndAReleaseFromTheCommandLine)
     EXPECT_EQ(ReadTextFile(work / "release/com.example.game_version.php"), page);
     EXPECT_THAT(ReadRecord<Zulmar::VersionInfo>(ReadTextFile(work / "release/VersionInfo.json"), "record"),
                 FieldsAre("1.2.3", 12, Gt(0), _, Gt(0), _, Gt(0)));
+}
+
+TEST_F(PackTool, AKeyIsWholeOrAbsentWhateverBefallsItsMaking)
+{
+    const TempFolder keys;
+    for (const FileFault fault : {FileFault::FailOnce, FileFault::PowerCutKeepingNames})
+    {
+        bool hasStruck = true;
+        for (int operation = 1; hasStruck; ++operation)
+        {
+            SCOPED_TRACE(Format("fault {0} at operation {1}", static_cast<int>(fault), operation));
+            EmptyFolder(keys.Path());
+            {
+                const FaultyFileSystem files(keys.Path(), fault, operation);
+                try
+                {
+                    Packing::MakeKey(keys / "key.pem");
+                }
+                catch (const IoError&)
+                {
+                }
+                hasStruck = files.HasStruck();
+            }
+            if (FileExists(keys / "key.pem"))
+            {
+                EXPECT_NO_THROW(PublicKeyOf(ReadTextFile(keys / "key.pem")));
+            }
+            else if (fault == FileFault::FailOnce)
+            {
+                EXPECT_THAT(ListFilesRecursively(keys.Path()), IsEmpty());
+            }
+        }
+    }
 }
 
 TEST_F(PackTool, PackingAgainDoesNotMakeAnInstallLookOutdated)
