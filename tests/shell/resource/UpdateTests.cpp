@@ -3,6 +3,7 @@
 #include "engine/crypto/Signature.h"
 #include "engine/http/Address.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/Package.h"
 #include "framework/core/EventService.h"
 #include "framework/resource/VersionList.h"
 #include "shell/core/Utility.h"
@@ -84,8 +85,15 @@ TEST_F(ResourceUpdate, EveryLoadTypeIsUnpackedUpdatedFromNginxAndLoaded)
     SetAssets(version(2));
     release = MakeRelease(2);
 
-    // The zip file's entries start at odd and even offsets alike.
+    // Bundles of type 7 start at odd and even offsets in the zip file.
     Start(ResourceMode::Package);
+    const auto parity = [](const char* name)
+    {
+        const std::string fileName =
+            Zulmar::Utility::Resource::GetResourceFileName(Format("r/{0}", name), "7", "x", true);
+        return Package::Find("Root/" + fileName)->offset % 2;
+    };
+    EXPECT_NE(parity("noise"), parity("text"));
     bool isReady = false;
     resources->InitResources([&] { isReady = true; });
     ASSERT_TRUE(StepUntil([&] { return isReady; }));
