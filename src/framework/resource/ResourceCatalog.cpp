@@ -33,9 +33,16 @@ struct ResourceCatalog::OpenBundle
             streamOwner->ReleaseStreamBundle(path);
     }
 
+    bool Holds(const ResourceInfo& resource) const
+    {
+        return digest == resource.digest && loadType == resource.loadType;
+    }
+
     std::shared_ptr<ResourceBundle> bundle;
     std::string path;
     std::shared_ptr<const ResourceScheme> streamOwner;
+    Sha256Digest digest{};
+    ResourceLoadType loadType{};
 };
 
 ResourceCatalog::ResourceCatalog(ResourceFolders folders, ResourceInventory inventory)
@@ -84,13 +91,24 @@ bool ResourceCatalog::HasSameListAs(const ResourceCatalog& other) const
     return m_inventory.list->signedBytes == other.m_inventory.list->signedBytes;
 }
 
+// A stream bundle is released by its path, so a second stream on that path would have the first closed under it.
+void ResourceCatalog::TakeOpenBundles(const ResourceCatalog& previous)
+{
+    for (const auto& [path, open] : previous.m_bundles)
+        if (!open.expired())
+            m_bundles.try_emplace(path, open);
+}
+
 std::shared_ptr<ResourceCatalog::OpenBundle> ResourceCatalog::Lease(std::size_t index, const std::string& path)
 {
-    if (std::shared_ptr<OpenBundle> open = m_bundles[index].lock())
+    const ResourceInfo& resource = m_inventory.list->resources[index];
+    std::weak_ptr<OpenBundle>& held = m_bundles[path];
+    if (std::shared_ptr<OpenBundle> open = held.lock(); open && open->Holds(resource))
         return open;
 
-    const ResourceInfo& resource = m_inventory.list->resources[index];
     auto open = std::make_shared<OpenBundle>();
+    open->digest = resource.digest;
+    open->loadType = resource.loadType;
     if (resource.loadType == ResourceLoadType::LoadFromStream)
     {
         open->bundle = m_folders.scheme->OpenStreamBundle(path);
@@ -102,7 +120,7 @@ std::shared_ptr<ResourceCatalog::OpenBundle> ResourceCatalog::Lease(std::size_t 
     else
         open->bundle = std::make_shared<ResourceBundle>([read = WholeReader(m_folders.scheme, resource, path)]
                                                         { return std::make_shared<MemoryStream>(read()); });
-    m_bundles[index] = open;
+    held = open;
     return open;
 }
 

@@ -25,6 +25,9 @@ public:
     std::int32_t Version() const { return m_inventory.list->internalResourceVersion; }
     bool HasSameListAs(const ResourceCatalog& other) const;
 
+    /// Reads from the bundles that `previous` holds open, where they are the same files, so that none is open twice.
+    void TakeOpenBundles(const ResourceCatalog& previous);
+
 private:
     struct Location
     {
@@ -38,7 +41,7 @@ private:
     ResourceFolders m_folders;
     ResourceInventory m_inventory;
     std::unordered_map<std::string_view, Location> m_assets;
-    std::unordered_map<std::size_t, std::weak_ptr<OpenBundle>> m_bundles;
+    std::unordered_map<std::string, std::weak_ptr<OpenBundle>> m_bundles; ///< By path.
 };
 
 } // namespace Framework

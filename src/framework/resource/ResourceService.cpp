@@ -162,8 +162,12 @@ AssetReader ResourceService::OpenAsset(const std::string& name)
 
 void ResourceService::UseCatalog(std::shared_ptr<ResourceCatalog> catalog)
 {
-    if (m_catalog && !m_catalog->HasSameListAs(*catalog))
-        m_assets->ForgetNames();
+    if (m_catalog)
+    {
+        if (!m_catalog->HasSameListAs(*catalog))
+            m_assets->ForgetNames();
+        catalog->TakeOpenBundles(*m_catalog);
+    }
     m_catalog = std::move(catalog);
 }
 

@@ -116,6 +116,33 @@ TEST_F(ResourceUpdate, EveryLoadTypeIsUnpackedUpdatedFromNginxAndLoaded)
     EXPECT_LT(ReadFile(work / "release/" + md5 + ".x").size(), 1000u);
 }
 
+// Each check makes the assets be found anew, but a bundle that is open stays the one open.
+TEST_F(ResourceUpdate, AStreamBundleIsOpenedOnceWhateverTheChecksInBetween)
+{
+    game.Write("Resources.json", R"([{"name": "r", "loadType": 7, "assets": ["Assets/s"]}])");
+    SetResourceType(7);
+    SetAssets({{"s/1", "1"}, {"s/2", "2"}, {"s/3", "3"}, {"s/4", "4"}});
+    usePackaged = false;
+    MakePackage(1);
+    Start();
+    ASSERT_TRUE(Unpack());
+    const auto checkAndHold = [&](const std::string& name)
+    {
+        Check();
+        std::shared_ptr<Asset> asset;
+        resources->LoadAsset("Assets/" + name, {[&](auto&, auto& loaded, float, auto&) { asset = loaded; }});
+        EXPECT_TRUE(StepUntil([&] { return asset != nullptr; }));
+        return asset;
+    };
+
+    const std::shared_ptr<Asset> first = checkAndHold("s/1");
+    const std::shared_ptr<Asset> second = checkAndHold("s/2");
+    resources->UnloadAsset(first);
+    const std::shared_ptr<Asset> third = checkAndHold("s/3");
+    resources->UnloadAsset(second);
+    EXPECT_EQ(Load("s/4"), "4");
+}
+
 TEST_F(ResourceUpdate, OnlyWhatDiffersFromThePackageIsFetched)
 {
     Prepare();
