@@ -50,6 +50,8 @@ public:
         *m_synced = ContentOf(*m_file);
     }
 
+    void StartSync() override {} // Promises nothing.
+
 private:
     FaultyFileSystem& m_owner;
     std::string m_path;

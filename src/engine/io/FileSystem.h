@@ -25,6 +25,10 @@ public:
 
     /// Blocks until the content is on disk. The file's name is its folder's business.
     virtual void Sync() = 0;
+
+    /// Starts putting what was written so far on disk, and returns at once, so that a later Sync has less to wait
+    /// for. Only Sync makes the content durable, and only Sync reports a failure.
+    virtual void StartSync() = 0;
 };
 
 enum class OpenMode

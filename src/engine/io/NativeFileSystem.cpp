@@ -65,6 +65,9 @@ public:
             ThrowIoError("sync", m_path);
     }
 
+    // A failure here shows again in Sync, where it counts.
+    void StartSync() override { sync_file_range(m_descriptor, 0, 0, SYNC_FILE_RANGE_WRITE); }
+
     void SyncVolume() const
     {
         if (syncfs(m_descriptor) != 0)

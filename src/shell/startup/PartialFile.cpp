@@ -44,7 +44,11 @@ std::int64_t PartialFile::Accept(const HttpHead& head)
 
 void PartialFile::Append(ByteView bytes)
 {
+    // The disk writes while the rest arrives, so that the sync at the end is short.
+    constexpr std::int64_t SyncStep = 16 << 20;
     m_file->Write(m_position, bytes);
+    if ((m_position + std::ssize(bytes)) / SyncStep != m_position / SyncStep)
+        m_file->StartSync();
     m_position += std::ssize(bytes);
 }
 
