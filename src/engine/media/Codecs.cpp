@@ -5,6 +5,9 @@
 
 #include <dlfcn.h>
 
+#include <mutex>
+#include <thread>
+
 namespace Engine
 {
 namespace
@@ -24,12 +27,28 @@ const Codecs* LoadCodecs()
     return reinterpret_cast<decltype(&ZulmarCodecs)>(entry)();
 }
 
+// Whoever needs the codecs hears of a failure from Get.
+void LoadQuietly()
+try
+{
+    Codecs::Get();
+}
+catch (const std::exception&)
+{
+}
+
 } // namespace
 
 const Codecs& Codecs::Get()
 {
     static const Codecs* const codecs = LoadCodecs();
     return *codecs;
+}
+
+void Codecs::LoadEarly()
+{
+    static std::once_flag started;
+    std::call_once(started, [] { std::thread(LoadQuietly).detach(); });
 }
 
 } // namespace Engine
