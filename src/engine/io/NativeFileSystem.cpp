@@ -2,12 +2,14 @@
 #include "engine/base/Format.h"
 #include "engine/io/FileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <memory>
 
 namespace Engine
 {
@@ -17,6 +19,20 @@ namespace
 [[noreturn]] void ThrowIoError(std::string_view action, const std::string& path, int code = errno)
 {
     throw IoError(Format("Cannot {0} '{1}': {2}", action, path, std::generic_category().message(code)));
+}
+
+// A link counts as neither a file nor a folder.
+FileKind KindOf(const std::string& folder, const dirent& entry)
+{
+    unsigned char type = entry.d_type;
+    if (type == DT_UNKNOWN)
+    {
+        struct stat status{};
+        if (lstat((folder + "/" + entry.d_name).c_str(), &status) != 0)
+            ThrowIoError("list", folder);
+        type = S_ISDIR(status.st_mode) ? DT_DIR : S_ISREG(status.st_mode) ? DT_REG : DT_UNKNOWN;
+    }
+    return type == DT_DIR ? FileKind::Folder : type == DT_REG ? FileKind::Regular : FileKind::Other;
 }
 
 class NativeFile final : public File
@@ -109,22 +125,26 @@ public:
         return FileStatus{S_ISDIR(status.st_mode) ? FileKind::Folder : FileKind::Other};
     }
 
+    // Without std::filesystem, which splits every entry's path into its parts.
     std::vector<FolderEntry> List(const std::string& folder) override
-    try
     {
+        const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
+        if (!listing)
+            ThrowIoError("list", folder);
         std::vector<FolderEntry> entries;
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
+        for (;;)
         {
-            FileKind kind = FileKind::Other;
-            if (!entry.is_symlink())
-                kind = entry.is_directory() ? FileKind::Folder : entry.is_regular_file() ? FileKind::Regular : kind;
-            entries.push_back({std::string(FileName(entry.path().native())), kind});
+            errno = 0;
+            const dirent* const entry = readdir(listing.get());
+            if (!entry)
+                break;
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..")
+                entries.push_back({std::string(name), KindOf(folder, *entry)});
         }
+        if (errno != 0)
+            ThrowIoError("list", folder);
         return entries;
-    }
-    catch (const std::filesystem::filesystem_error& error)
-    {
-        ThrowIoError("list", folder, error.code().value());
     }
 
     void CreateFolders(const std::string& folder) override
