@@ -13,7 +13,13 @@ namespace Engine
 namespace
 {
 
-const Codecs* LoadCodecs()
+struct Loaded
+{
+    const Codecs* codecs = nullptr;
+    std::string error; ///< Why there are none.
+};
+
+Loaded LoadCodecs()
 {
     Dl_info engine{};
     dladdr(reinterpret_cast<void*>(&LoadCodecs), &engine);
@@ -23,32 +29,31 @@ const Codecs* LoadCodecs()
     void* const library = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     void* const entry = library ? dlsym(library, "ZulmarCodecs") : nullptr;
     if (!entry)
-        throw Error(Format("The codecs cannot be loaded: {0}", std::string(dlerror())));
-    return reinterpret_cast<decltype(&ZulmarCodecs)>(entry)();
+        return {.error = Format("The codecs cannot be loaded: {0}", std::string(dlerror()))};
+    return {.codecs = reinterpret_cast<decltype(&ZulmarCodecs)>(entry)()};
 }
 
-// Whoever needs the codecs hears of a failure from Get.
-void LoadQuietly()
-try
+// Once, on whichever thread asks first; whoever needs the codecs hears of a failure from Get.
+const Loaded& TheCodecs()
 {
-    Codecs::Get();
-}
-catch (const std::exception&)
-{
+    static const Loaded loaded = LoadCodecs();
+    return loaded;
 }
 
 } // namespace
 
 const Codecs& Codecs::Get()
 {
-    static const Codecs* const codecs = LoadCodecs();
-    return *codecs;
+    const Loaded& loaded = TheCodecs();
+    if (!loaded.codecs)
+        throw Error(loaded.error);
+    return *loaded.codecs;
 }
 
 void Codecs::LoadEarly()
 {
     static std::once_flag started;
-    std::call_once(started, [] { std::thread(LoadQuietly).detach(); });
+    std::call_once(started, [] { std::thread(TheCodecs).detach(); });
 }
 
 } // namespace Engine
