@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Engine
 {
@@ -78,9 +79,13 @@ std::string_view FileExtension(std::string_view path)
 
 bool IsContainedPath(std::string_view name)
 {
-    const auto isBad = [](std::string_view part) { return part.empty() || part == "." || part == ".."; };
-    return name.find_first_of(std::string_view("\\\0", 2)) == std::string_view::npos &&
-           std::ranges::none_of(Split(name, "/"), isBad);
+    const auto isBad = [](const auto& piece)
+    {
+        const std::string_view part(piece.begin(), piece.end());
+        return part.empty() || part == "." || part == "..";
+    };
+    return !name.empty() && name.find_first_of(std::string_view("\\\0", 2)) == std::string_view::npos &&
+           std::ranges::none_of(name | std::views::split('/'), isBad);
 }
 
 Bytes ReadFile(const std::string& path)

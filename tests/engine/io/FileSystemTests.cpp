@@ -49,3 +49,13 @@ TEST(Listing, AMissingFolderIsAnIoErrorThatNamesIt)
         EXPECT_THAT(error.what(), HasSubstr(folder / "Missing"));
     }
 }
+
+TEST(Paths, AContainedPathNamesOnlyPlainPartsBelowItsFolder)
+{
+    using namespace std::string_view_literals;
+    for (const std::string_view name : {"a"sv, "a/b.c"sv, "a/..b/c."sv, "..."sv, ".a"sv})
+        EXPECT_TRUE(IsContainedPath(name)) << name;
+    for (const std::string_view name :
+         {""sv, "/a"sv, "a/"sv, "a//b"sv, "."sv, ".."sv, "a/./b"sv, "a/../b"sv, "../a"sv, "a\\b"sv, "a\0b"sv})
+        EXPECT_FALSE(IsContainedPath(name)) << name;
+}
