@@ -19,8 +19,12 @@ ResourceStore::ResourceStore(ResourceFolders folders, Suspects& suspects, std::s
     try
     {
         if (FolderExists(m_folders.readWrite))
-            for (std::string& name : ListFilesRecursively(m_folders.readWrite))
+        {
+            std::vector<std::string> files = ListFilesRecursively(m_folders.readWrite);
+            m_files.reserve(files.size());
+            for (std::string& name : files)
                 m_files.insert(std::move(name));
+        }
     }
     catch (const IoError& error)
     {
