@@ -25,13 +25,6 @@ std::array<std::byte, 4> HashCodeBytes(std::int32_t hashCode)
     return {byteAt(0), byteAt(8), byteAt(16), byteAt(24)};
 }
 
-void AppendFullName(std::string& text, std::string_view name, std::string_view variant)
-{
-    text.append(name);
-    if (!variant.empty())
-        text.append(".").append(variant);
-}
-
 std::string FileStem(std::string_view name, std::string_view variant, bool useEncrypt)
 {
     return useEncrypt ? Resource::GetResourceFullNameWithMD5(name, variant)
@@ -57,9 +50,7 @@ std::string Resource::GetMD5String(std::string_view value)
 
 std::string Resource::GetResourceFullName(std::string_view name, std::string_view variant)
 {
-    std::string fullName;
-    AppendFullName(fullName, name, variant);
-    return fullName;
+    return variant.empty() ? std::string(name) : Format("{0}.{1}", name, variant);
 }
 
 std::string Resource::GetResourceFullNameWithMD5(std::string_view name, std::string_view variant)
@@ -70,17 +61,9 @@ std::string Resource::GetResourceFullNameWithMD5(std::string_view name, std::str
 std::string Resource::GetResourceFileName(std::string_view name, std::string_view variant, std::string_view extension,
                                           bool useEncrypt)
 {
-    const std::string_view end = extension.empty() ? std::string_view(DefaultExtension()) : extension;
-    std::string fileName;
-    if (useEncrypt)
-        fileName = GetResourceFullNameWithMD5(name, variant);
-    else
-    {
-        // Every check names each resource, so its name takes a single allocation.
-        fileName.reserve(name.size() + variant.size() + end.size() + 2);
-        AppendFullName(fileName, name, variant);
-    }
-    return fileName.append(".").append(end);
+    std::string fileName = FileStem(name, variant, useEncrypt);
+    fileName.append(".").append(extension.empty() ? std::string_view(DefaultExtension()) : extension);
+    return fileName;
 }
 
 std::string Resource::GetResourceFileNameWithCrc32(std::string_view name, std::string_view variant,
