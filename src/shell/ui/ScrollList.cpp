@@ -94,9 +94,6 @@ void ScrollList::RemoveChild(int index)
 
 void ScrollList::RefreshViewItem()
 {
-    // The data may have changed, so what a hidden item holds is out of date too.
-    for (PooledItem& each : mItems)
-        each.renderDue = true;
     UpdateRectItem(GetCurLineIndex(), true);
 }
 
@@ -131,6 +128,7 @@ Vector2 ScrollList::ContentSize() const
     return mContent ? mContent->LocalRect().Size() : Vector2();
 }
 
+// Measured from the first item, so that the lines begin after the top or left margin, as the items do.
 int ScrollList::GetCurLineIndex() const
 {
     const Vector2 firstItem = GetCutContentPosition() + mStartPos;
@@ -251,10 +249,14 @@ void ScrollList::ResizeContent()
     size.y += static_cast<float>(AddContentY);
     mContent->SetSizeDelta(size);
 
-    const Vector2 hidden = glm::max(size - viewPort, 0.0f);
-    const Vector2 at = mContent->AnchoredPosition();
-    mContent->SetAnchoredPosition(IsVertical() ? Vector2(at.x, std::min(at.y, hidden.y))
-                                               : Vector2(std::max(at.x, -hidden.x), at.y));
+    // Content that fits in the view is left where it is, for the scroll view to bring back.
+    const int axis = IsVertical() ? 1 : 0;
+    const float hidden = size[axis] - viewPort[axis];
+    if (hidden <= 0)
+        return;
+    Vector2 at = mContent->AnchoredPosition();
+    at[axis] = IsVertical() ? std::min(at.y, hidden) : std::max(at.x, -hidden);
+    mContent->SetAnchoredPosition(at);
 }
 
 void ScrollList::ResetChildren()

@@ -20,7 +20,9 @@ namespace Zulmar::UI
 ///     list->SetChildCount(m_heroes.size());
 ///
 /// The list builds itself on its first frame. It owns the content's children, whose names are their indices, and
-/// each rebuild removes all other listeners from the scroll view: listen to onValueChangeCallback instead.
+/// each rebuild removes all other listeners from the scroll view: listen to onValueChangeCallback instead. An item
+/// that was scrolled out and returns to the index it showed keeps its content, also after a refresh or a new count:
+/// set ForceRender where the data behind an index changes.
 class ScrollList : public Engine::SceneComponent
 {
 public:
@@ -66,14 +68,15 @@ public:
 
     int ChildCount() const { return childCount; }
 
-    /// Keeps the position as far as the content reaches, and renders every shown item, whatever `forceRender` says.
+    /// Keeps the position as far as content taller than the view reaches, and renders every shown item, whatever
+    /// `forceRender` says.
     void SetChildCount(int value, bool forceRender = false);
 
     /// These change the count by one unless the index is invalid. The data behind the indices is the caller's.
     void AddChild(int index);
     void RemoveChild(int index);
 
-    /// Renders every shown item.
+    /// Renders every item in view again; those scrolled out are left as they are.
     void RefreshViewItem();
 
     void BackTop();

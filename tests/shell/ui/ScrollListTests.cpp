@@ -160,8 +160,11 @@ TEST_F(Lists, CountChangesKeepThePositionInsideTheContent)
     list->RemoveChild(0);
     EXPECT_EQ(list->GetCutContentPosition().y, 1400);
 
+    // Content that fits in the view is not moved by the list: the scroll view springs it back.
     list->SetChildCount(3);
-    EXPECT_EQ(list->GetCutContentPosition().y, 0);
+    EXPECT_EQ(list->GetCutContentPosition().y, 1400);
+    StepSeconds(2);
+    EXPECT_NEAR(list->GetCutContentPosition().y, 0, 0.01f);
     EXPECT_EQ(ShownRange(), std::pair(0, 2));
     rendered.clear();
     list->BackBottom();
@@ -171,21 +174,27 @@ TEST_F(Lists, CountChangesKeepThePositionInsideTheContent)
     EXPECT_THAT(Shown(), testing::IsEmpty());
 }
 
-TEST_F(Lists, AnItemThatReturnsWithItsIndexIsRenderedAgainOnlyWhenAskedOrOutOfDate)
+TEST_F(Lists, AnItemThatReturnsWithItsIndexIsRenderedAgainOnlyWithForceRender)
 {
     Build(R"("childCount": 7)");
-    const auto renderedOnReturn = [this](const Action& whileHidden)
+    // Item 0 is scrolled out during `whileHidden`. What that renders, and then what scrolling back renders.
+    const auto renders = [this](const Action& whileHidden)
     {
         ScrollTo({0, 100});
-        whileHidden();
         rendered.clear();
+        whileHidden();
+        std::vector<int> during = std::exchange(rendered, {});
         ScrollTo({0, 0});
-        return rendered;
+        return std::pair(during, rendered);
     };
-    EXPECT_THAT(renderedOnReturn({}), testing::IsEmpty());
-    EXPECT_THAT(renderedOnReturn([this] { list->RefreshViewItem(); }), ElementsAre(0));
+    using testing::IsEmpty;
+    using testing::Pair;
+    const auto inView = ElementsAre(1, 2, 3, 4, 5, 6);
+    EXPECT_THAT(renders({}), Pair(IsEmpty(), IsEmpty()));
+    EXPECT_THAT(renders([this] { list->RefreshViewItem(); }), Pair(inView, IsEmpty()));
+    EXPECT_THAT(renders([this] { list->SetChildCount(7); }), Pair(inView, IsEmpty()));
     list->ForceRender = true;
-    EXPECT_THAT(renderedOnReturn({}), ElementsAre(0));
+    EXPECT_THAT(renders({}), Pair(IsEmpty(), ElementsAre(0)));
 }
 
 TEST_F(Lists, TheRenderCallbackMayChangeTheList)
@@ -249,6 +258,7 @@ TEST_F(Lists, UnderRandomUseEveryIndexInViewShowsItsData)
                      vertical ? "Vertical" : "Horizontal", perLine, upTo(20), vertical ? "marginTop" : "marginLeft",
                      margin),
               "[40, 130]");
+        list->ForceRender = true; // Each new count brings new data, also for the items scrolled out.
         const float length = vertical ? list->ItemSize().y : list->ItemSize().x;
         const float pitch = length + (vertical ? list->rowSpace : list->columuSpace);
         const Vector2 along = vertical ? Vector2(0, 1) : Vector2(-1, 0);
