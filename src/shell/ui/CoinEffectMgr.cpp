@@ -1,7 +1,5 @@
 #include "shell/ui/CoinEffectMgr.h"
 
-#include "engine/base/Error.h"
-#include "engine/base/Format.h"
 #include "engine/io/Fields.h"
 #include "engine/scene/Scene.h"
 #include "framework/forms/UIService.h"
@@ -19,10 +17,8 @@ void CoinEffectMgr::StartEffect()
 {
     const bool inWorld = !Owner().GetRect();
     const Ref<SceneObject> holder = inWorld ? PrepareHolder() : &Owner();
-    if (!holder)
+    if (!holder || !Coin || !targetPos)
         return;
-    if (!Coin || !targetPos)
-        throw Error(Format("The coins of {0} need a template and a target.", Owner().Path()));
     for (int i = 0; i < num; ++i)
     {
         const Ref<SceneObject> coin = Coin->Instantiate(holder);

@@ -11,7 +11,7 @@ namespace Zulmar
 class CoinEffectMgr : public Engine::SceneComponent
 {
 public:
-    /// Throws without `Coin` or `targetPos`.
+    /// Makes no coin without `Coin` or `targetPos`, but still clears the coins of an earlier burst in the world.
     void StartEffect();
 
     /// Measured from the middle of `canvasRect`, which stands for the camera's whole view.

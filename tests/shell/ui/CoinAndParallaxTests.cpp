@@ -1,4 +1,5 @@
 #include "engine/base/Device.h"
+#include "engine/base/Format.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
@@ -80,6 +81,27 @@ TEST_F(Coins, ABurstInTheWorldStartsWhereItIsSeenAndReplacesTheLastOne)
     burst->StartEffect();
     Step();
     EXPECT_FALSE(Scene::Find("Coin"));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Coins, NoneFlyWithoutATemplateOrATarget)
+{
+    const std::shared_ptr<ObjectTemplate> coin = burst->Coin;
+    const Ref<Transform> target = burst->targetPos;
+    for (const bool inWorld : {true, false})
+    {
+        if (!inWorld)
+            burst->Owner().AddComponent<UiRect>();
+        for (const bool hasTemplate : {false, true})
+        {
+            SCOPED_TRACE(Format("in the world {0}, with a template {1}", inWorld, hasTemplate));
+            burst->Coin = hasTemplate ? coin : nullptr;
+            burst->targetPos = hasTemplate ? nullptr : target;
+            EXPECT_NO_THROW(burst->StartEffect());
+            Step();
+            EXPECT_FALSE(Scene::Find("Coin"));
+        }
+    }
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
