@@ -12,7 +12,6 @@ void NonBreakingSpaceTextComponent::OnWake()
     mytext = Owner().GetComponent<Engine::Text>();
     if (mytext)
         mytext->onVerticesDirty.Add({this, &NonBreakingSpaceTextComponent::SetMyText});
-    SetMyText();
 }
 
 void NonBreakingSpaceTextComponent::SetMyText()

@@ -5,7 +5,9 @@
 namespace Zulmar
 {
 
-/// Turns every space of the label on its object into a no-break space, so that lines are filled to their end.
+/// Turns every space of the label on its object into a no-break space, so that lines are filled to their end. It
+/// acts on the label's changes only: the text that the label holds when the component wakes keeps its spaces until
+/// the next one.
 class NonBreakingSpaceTextComponent : public Engine::SceneComponent
 {
 public:

@@ -176,10 +176,13 @@ TEST_F(TextWidgetTest, VerticalTextRunsDownFromTheRightColumn)
     EXPECT_NEAR(QuadCenter(label->BuiltMesh(), 1).x, 0, 2);
 }
 
-TEST_F(TextWidgetTest, NoBreakSpacesReplaceEverySpaceFromTheStart)
+TEST_F(TextWidgetTest, NoBreakSpacesReplaceEverySpaceFromTheLabelsNextChange)
 {
     const Ref<Text> label = Label("a b");
     label->Owner().AddComponent<NonBreakingSpaceTextComponent>();
+    Step();
+    EXPECT_EQ(label->GetText(), "a b");
+    label->SetFontSize(30);
     EXPECT_EQ(label->GetText(), "a\u00a0b");
     label->SetText("x y z");
     EXPECT_EQ(label->GetText(), "x\u00a0y\u00a0z");
