@@ -156,6 +156,7 @@ TEST_P(GuideMasks, ACircleImageIsHitExactlyWhereItIsDrawn)
     circle->SetSprite(std::make_shared<Sprite>(Texture::White()));
     circle->thickness = 20;
 
+    // On purpose a partly filled circle is hit by its drawn segments: a crossing count would close each arc by a chord.
     const struct
     {
         bool fill;

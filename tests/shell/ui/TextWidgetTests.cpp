@@ -112,6 +112,7 @@ TEST_F(TextWidgetTest, ALinkTakesTapsOnItsOwnCharactersOnly)
         {"no links", "........"},
         {"go <a href=A>on and on</a> now <a href=B><b>ox</b></a>en", "...AAAAAAAAA.....BB.."},
         {"请\u3000点击<a href=A>加入官方群领取礼包</a>或<a href=B>网站</a>吧", "....AAAAAAAAA.BB."},
+        // On purpose the label's own markup reader tells the tags: it draws "<b c>", which any "<...>" pattern skips.
         {"a<b c>d\n\U0001F600e<a href=A>no</a>x", "...........AA."},
     };
     for (const auto& [text, expected] : cases)
@@ -165,6 +166,7 @@ TEST_F(TextWidgetTest, SpacingSpreadsEachLineFromItsAlignment)
 TEST_F(TextWidgetTest, VerticalTextRunsDownFromTheRightColumn)
 {
     // Three characters fill a line, so the fourth wraps.
+    // On purpose a line that wraps without a blank moves its last character too, or 明 would stay behind alone.
     const Ref<TextVirtical> label = Label<TextVirtical>("床前明月\na b", {120, 200});
     const std::pair<int, Vector2> places[] = {{0, {40, 80}}, {1, {40, 40}},  {2, {40, 0}},
                                               {3, {0, 80}},  {5, {-40, 80}}, {7, {-40, 0}}};
