@@ -260,7 +260,8 @@ void GameEntry::InitGameConfigData()
     }
     catch (const Error& error)
     {
-        GMDebug::LogError("读取GameData类为空的", error.what());
+        GMDebug::LogError("读取GameData类为空的");
+        GMDebug::LogError(error.what());
     }
 
     if (config)

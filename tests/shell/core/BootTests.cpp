@@ -109,15 +109,29 @@ TEST_F(Booting, AGameConfigThatCannotBeReadGivesTheDefaults)
 {
     PatchPackaged("GameConfig.json", R"({"ResourceMode": 1})");
     BootAsPackage();
-    const std::string wrongType = Utility::Resource::GetResourceAESString(R"({"APPVersion": "9", "Channel": "x"})");
-    for (const auto& [stored, line] : {std::pair<std::string, std::string>{"", "获得的字节流是空的"},
-                                       {"not encrypted", "读取GameData类为空的"},
-                                       {wrongType, "GameConfig: Channel: expected a whole number"}})
+    const std::string empty = "I [Zulmar] 读取GameMain数据，获得的字节流是空的";
+    const std::string unreadable = "I [Zulmar] 读取GameData类为空的";
+    const struct
+    {
+        std::string stored;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", {empty}},
+        {Utility::Resource::GetResourceAESString(std::string(3, '\0')), {empty}},
+        // On purpose: a GameConfig that does not decrypt is as unreadable as a bad record, so the game starts on
+        // the defaults instead of stopping at its first frame.
+        {"not encrypted",
+         {unreadable, "I [Zulmar] GameConfig: The data is damaged, or was encrypted with another key."}},
+        {Utility::Resource::GetResourceAESString(R"({"APPVersion": "9", "Channel": "x"})"),
+         {unreadable, "I [Zulmar] GameConfig: Channel: expected a whole number from -2147483648 to 2147483647"}},
+    };
+    for (const auto& [stored, lines] : cases)
     {
         project.Write("Packaged/GameConfig.json", stored);
         log.Clear();
         BootAgain();
-        EXPECT_TRUE(log.Has(line)) << line;
+        EXPECT_THAT(log.Lines(), testing::IsSupersetOf(lines)) << stored;
+        EXPECT_EQ(log.Count("[Zulmar] 读取GameMain数据") + log.Count("[Zulmar] 读取GameData"), 1) << stored;
         EXPECT_TRUE(GameEntry::IsUseSDK && GameEntry::IsUseGuide && !GameEntry::IsVerify);
         EXPECT_EQ(GameEntry::AppVersion, "");
         EXPECT_EQ(GameEntry::CurServerData.type, "default");
