@@ -13,19 +13,27 @@ namespace Zulmar
 class AwaitableExtension
 {
 public:
-    /// An asset that is not a T is given back, and raises an error.
+    /// A null asset comes as null. One that is not a T is given back, and raises an error.
     template <class T = Engine::Asset>
     static Engine::Task<std::shared_ptr<T>> AwaitLoadAsset(Engine::Ref<Framework::ResourceService> resources,
                                                            std::string assetName)
     {
         const std::shared_ptr<Engine::Asset> asset = co_await Load(*resources, assetName);
+        co_return Typed<T>(*resources, asset, assetName);
+    }
+
+    /// What AwaitLoadAsset makes of the asset that `resources` delivered for `assetName`.
+    template <class T>
+    static std::shared_ptr<T> Typed(Framework::ResourceService& resources, const std::shared_ptr<Engine::Asset>& asset,
+                                    const std::string& assetName)
+    {
         std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(asset);
-        if (!typed)
+        if (asset && !typed)
         {
-            resources->UnloadAsset(asset);
+            resources.UnloadAsset(asset);
             throw Engine::Error("'" + assetName + "' is another kind of asset.");
         }
-        co_return typed;
+        return typed;
     }
 
     /// One after the other. When one fails the later ones are not asked for, and the earlier ones are given back.

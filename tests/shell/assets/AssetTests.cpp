@@ -74,6 +74,18 @@ TEST_F(Assets, AwaitedLoadsEachGetTheirOwnResultAndFailuresKeepNothing)
     EXPECT_EQ((std::array{References(a), References(b), References(coin)}), (std::array{1, 0, 0}));
 }
 
+TEST_F(Assets, AnAwaitedLoadPassesANullAssetOnAsNull)
+{
+    // No format of ours decodes to nothing, so the service's answer is handed over here directly.
+    auto arrival = [](std::shared_ptr<Asset> asset)
+    { return AwaitableExtension::Typed<TextAsset>(*GameEntry::Resource, asset, "a.txt"); };
+    EXPECT_EQ(arrival(nullptr), nullptr);
+    const auto text = std::make_shared<TextAsset>();
+    EXPECT_EQ(arrival(text), text);
+    EXPECT_THAT([&] { arrival(std::make_shared<Asset>()); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("'a.txt' is another kind")));
+}
+
 TEST_F(Assets, AnAbandonedLoadKeepsNothing)
 {
     const std::string a = WriteAsset("a.txt", "A");
