@@ -1,3 +1,4 @@
+#include "engine/base/Time.h"
 #include "engine/render/Png.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -152,6 +153,28 @@ TEST_F(Assets, AnUnusedPoolShrinksAndGoesUnlessItWasPreloaded)
     EXPECT_EQ(References(coin), 1);
     GameEntry::InstancePool->UnSpawnAllPreloadAssets();
     EXPECT_EQ(References(coin), 0);
+}
+
+TEST_F(Assets, APreloadedPoolKeepsItsIdleInstancesForFiveMinutesExactly)
+{
+    GameEntry::InstancePool->Preload(coin);
+    Settle(coin);
+    // From a quarter of a second on, quarter steps of game time add up without rounding.
+    Step(1, 0.25f - Time::GameTime());
+    ASSERT_EQ(Time::GameTime(), 0.25f);
+    Spawn(1);
+    Spawn(1);
+    for (const Ref<SceneObject>& instance : spawned)
+        GameEntry::InstancePool->UnSpawn(coin, instance);
+
+    // The sweep wants more than the timeout since the last request: 300 seconds is not yet enough.
+    Step(1200, 0.25f);
+    EXPECT_TRUE(spawned[0] && spawned[1]);
+    Step(1, 1.0f / 64);
+    EXPECT_FALSE(spawned[0] || spawned[1]);
+    EXPECT_EQ(References(coin), 1);
+    Spawn(1);
+    EXPECT_TRUE(spawned[2]);
 }
 
 TEST_F(Assets, APoolThatIsDisposedOfAnswersNoMoreAndKeepsNothing)
