@@ -66,6 +66,7 @@ TEST_F(HotfixFormTest, TheModuleSeesEachStepAfterTheBase)
     GameEntry::Shutdown(Framework::ShutdownType::Quit);
     EXPECT_THAT(TakeCallsButUpdates(),
                 ElementsAre("OnOpen 9 visible=True", "OnDepthChanged 4 1", "OnClose True 0 visible=False"));
+    EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST_F(HotfixFormTest, OnlyOnInitMayBeStaticAndEachFormHasItsOwnInstance)

@@ -86,7 +86,9 @@ struct FullForm
     void OnPause() { Note("OnPause visible={0}", form->Visible()); }
     void OnUpdate(float elapsed, float real) { Note("OnUpdate {0} {1}", elapsed, real); }
     void OnDepthChanged(int group, int depth) { Note("OnDepthChanged {0} {1}", group, depth); }
+    // For the steps that stay with the base: each takes what the form logic's own step takes, so a call would show.
     void Never() { Note("Never"); }
+    void NeverWithData(const std::any&) { Note("Never"); }
 
     Ref<HotfixForm> form;
 };
@@ -100,6 +102,7 @@ const TypeExport<FullForm> s_fullForm("Zulmar.Hotfix.Full", {{"OnInit", &FullFor
                                                              {"OnResume", &FullForm::Never},
                                                              {"OnCover", &FullForm::Never},
                                                              {"OnReveal", &FullForm::Never},
+                                                             {"OnRefocus", &FullForm::NeverWithData},
                                                              {"OnRecycle", &FullForm::Never}});
 
 struct SmallForm
