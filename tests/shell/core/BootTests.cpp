@@ -118,8 +118,7 @@ TEST_F(Booting, AGameConfigThatCannotBeReadGivesTheDefaults)
     } cases[] = {
         {"", {empty}},
         {Utility::Resource::GetResourceAESString(std::string(3, '\0')), {empty}},
-        // On purpose: a GameConfig that does not decrypt is as unreadable as a bad record, so the game starts on
-        // the defaults instead of stopping at its first frame.
+        // On purpose: one that does not decrypt starts the game on the defaults, as an unreadable record does.
         {"not encrypted",
          {unreadable, "I [Zulmar] GameConfig: The data is damaged, or was encrypted with another key."}},
         {Utility::Resource::GetResourceAESString(R"({"APPVersion": "9", "Channel": "x"})"),
@@ -146,6 +145,7 @@ TEST_F(Booting, WhatStartUpCannotDoWithoutIsFatalAndNamed)
         std::string file, from, to, complaint;
     } cases[] = {
         {"PackageConfig.json", "{", "[", "can not load package data json file."},
+        // On purpose: AESKey is the version file's key and IV, so any length but 16 bytes stops the start, not a save.
         {"PackageConfig.json", "0123456789abcdef", "short", "AESKey has 5 bytes"},
         {"BuildConfig/Android/ipConfig.json", "6200", "\"6200\"", "ipConfig: ipConfig[0].port"},
         {"Boot.scene", R"("type":"GameEntry")", R"("type":"GameEntry","serverSelectIndex":2)", "server index 2"},

@@ -27,6 +27,7 @@ TEST_F(FrameTools, BeatsMayBeChangedWhileTheyRun)
         beats->DelUpdateListener(once);
         beats->AddUpdateListener({}, [&] { calls += 'c'; });
     };
+    // On purpose: a removed entry keeps its place until the next beat, or its neighbour would miss this one.
     for (const Action& handler : {once, twice, Action(), twice})
         beats->AddUpdateListener({}, handler);
     beats->AddLateUpdateListener({}, [&] { calls += '|'; });

@@ -19,6 +19,7 @@ using enum SortTools::HeroSiftType;
 TEST(HeroSorting, EachFilterFallsBackThroughItsKeys)
 {
     // Fight value, level, star, time and template.
+    // On purpose, the last: differences of keys are clamped, as one that wrapped would sort this hero backwards.
     const SortTools::SortData heroes[] = {{0, 100, 5, 3, 40, 1},
                                           {0, 100, 5, 3, 30, 1},
                                           {0, 100, 5, 4, 50, 1},

@@ -18,6 +18,7 @@ using ProcedureToolsTest = EngineTest;
 
 TEST_F(ProcedureToolsTest, ComparesVersionsByPartCountAndThenByNumber)
 {
+    // On purpose, the last: a difference beyond 32 bits is clamped, as one that wrapped would turn the order round.
     const std::tuple<const char*, const char*, int> cases[] = {
         {"1.0.10", "1.0.9", 1}, {"1.2", "1.2.0", -1},   {"2.0", "1.0.0", -1},
         {"1.x.0", "1.0.0", 0},  {"", "0.0.0", 0},       {"1..", "1.0.000", 0},
