@@ -55,13 +55,10 @@ void SceneCameraController::SetPVEVirtualCamera(float minFov, float maxFov)
     if (!m_pveRig)
         return;
     TakeRigBounds();
-
-    // Without a free camera there is nothing to hand over to, and the rig keeps the view.
-    if (!_virtualCamera)
-        return;
-    TakeRigView();
+    if (_virtualCamera)
+        TakeRigView();
     m_pveRig->HideAllCameras();
-    m_SceneCameraPVERuntime.Init(_virtualCamera->lens.fieldOfView, minFov, maxFov);
+    m_SceneCameraPVERuntime.Init(OutputFieldOfView(), minFov, maxFov);
 }
 
 void SceneCameraController::PlayCameraEffect(std::shared_ptr<SceneCameraEffect> effect)
@@ -143,6 +140,15 @@ void SceneCameraController::TakeRigBounds()
     CopyWorldPose(*bounds, *_cameraBoxCollider);
     _cameraBoxCollider->center = bounds->center;
     _cameraBoxCollider->size = bounds->size;
+}
+
+float SceneCameraController::OutputFieldOfView() const
+{
+    if (const Ref<Camera> output = Brain ? Brain->OutputCamera() : nullptr)
+        return output->fieldOfView;
+
+    // Without an output camera, the field of view that the free camera would have given it, or else a new lens's.
+    return _virtualCamera ? _virtualCamera->lens.fieldOfView : Lens().fieldOfView;
 }
 
 void SceneCameraController::TakeRigView()

@@ -44,7 +44,8 @@ public:
     /// Drops the PVP effect that is playing, without its Leave.
     void SetPVPMode(Engine::Ref<SceneCameraPVPControls> rig);
 
-    /// Hands the view and the bounds of the PVE rig over to the free camera, with this zoom range.
+    /// Hands the view and the bounds of the PVE rig over to the free camera, with this zoom range. Without a free
+    /// camera the rig's cameras are hidden all the same, and the view holds where they left it.
     void SetPVEVirtualCamera(float minFov = 22, float maxFov = 50);
 
     /// Replaces the effect that is playing. Outside a battle it is ignored, and gets no callbacks.
@@ -64,6 +65,7 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
     void SetMode(Zulmar::SceneCameraType mode);
+    float OutputFieldOfView() const;
     void TakeRigBounds();
     void TakeRigView();
 

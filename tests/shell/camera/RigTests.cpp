@@ -82,6 +82,24 @@ TEST_F(Rigs, TheHandOverGivesTheFreeCameraTheRigsViewAtOnce)
     EXPECT_EQ(VirtualCamera::Foremost(), free.Camera());
 }
 
+TEST_F(Rigs, WithoutAFreeCameraTheHandOverStillHidesTheRigAndSetsTheRange)
+{
+    EditPackaged("Boot.scene", R"({"type":"VirtualCamera"},)", "");
+    Reboot();
+    const Ref<SceneCameraPVEControls> rig = MakePveRig();
+    rig->SkipAnimation(Stage::Prepare);
+    Step();
+    controller->SetPVEVirtualCamera(35, 40);
+    const SceneCameraPVERuntime& free = controller->PVERuntime();
+    EXPECT_FALSE(rig->prepareCamera->Owner().ActiveSelf());
+    EXPECT_EQ(Vector3(free.FOVMin, free.FOVCur, free.FOVMax), Vector3(30, 30, 40));
+
+    // No virtual camera is left enabled, so the view holds where the rig left it.
+    Step();
+    EXPECT_TRUE(Near(Shown(), {0, 10, 0}));
+    EXPECT_EQ(Lens::Of(*GameEntry::MainCamera()), rig->prepareCamera->lens);
+}
+
 TEST_F(Rigs, MissingSceneContentIsSkippedSilently)
 {
     for (const char* missing : {"CameraBrain", "CameraUnitFocus", "CameraBox", "CameraRoot"})
@@ -95,7 +113,8 @@ TEST_F(Rigs, MissingSceneContentIsSkippedSilently)
         controller->ShowCameraFocus();
         controller->CameraPVEControls()->SetGameSpeed(2);
         EXPECT_EQ(controller->IsFocus(), name == "CameraBrain");
-        EXPECT_EQ(free.FOVCur, free.Camera() ? 30 : 0);
+        EXPECT_EQ(free.FOVCur, free.Camera() ? 30 : 40)
+            << "else the output camera's, which shows the renamed free camera";
         EXPECT_EQ(log.Errors().size(), 0u);
     }
 }
