@@ -14,6 +14,7 @@ using CameraEffects = CameraTest;
 
 TEST_F(CameraEffects, TheViewportShakesAroundItsFittedPlaceAndReturnsThere)
 {
+    // Deliberate: a shake ends on the fitted place, not on the whole screen, which would undo the fitting's bars.
     HandOver().SetEnable(false);
     const auto shake = std::make_shared<SceneCameraEffectShake>();
     Rect& viewport = GameEntry::MainCamera()->viewport;
@@ -48,6 +49,7 @@ TEST_F(CameraEffects, TheViewportShakesAroundItsFittedPlaceAndReturnsThere)
 
 TEST_F(CameraEffects, APositionShakeLeavesEveryCameraThatItCrossedInPlace)
 {
+    // Deliberate: a jolt is taken back from the camera that it moved, even after a switch, so that none keeps one.
     const Ref<SceneCameraPVPControls> rig = MakePvpRig();
     controller->SetPVPMode(rig);
     const auto shake = std::dynamic_pointer_cast<SceneCameraEffectShakePosition>(

@@ -101,6 +101,7 @@ TEST_F(FreeCamera, ItGlidesBackIgnoringTouchesButOnlyWhileEnabled)
 
 TEST_F(FreeCamera, AGlideLeftOverFromOneBattleDoesNotMoveTheNext)
 {
+    // Deliberate: Init ends a glide under way, which would carry the new battle's camera to the last one's pose.
     free.ResetDefaultLocationAndRotation();
     controller->SetMainMode();
 
