@@ -31,10 +31,6 @@ void SceneCameraController::EnableBrain(bool enabled)
 void SceneCameraController::SetMainMode()
 {
     SetMode(SceneCameraType::None);
-
-    // The next battle must not blend in from this one's last view.
-    if (Brain)
-        Brain->ForgetCamera();
 }
 
 void SceneCameraController::SetPVEMode(Ref<SceneCameraPVEControls> rig)

@@ -82,6 +82,25 @@ TEST_F(Rigs, TheHandOverGivesTheFreeCameraTheRigsViewAtOnce)
     EXPECT_EQ(VirtualCamera::Foremost(), free.Camera());
 }
 
+TEST_F(Rigs, TheCameraAfterTheMainModeBlendsInAsTheBrainSays)
+{
+    const Ref<SceneCameraPVEControls> rig = MakePveRig();
+    rig->SwitchCameraState(Stage::Prepare, BlendStyle::Linear, 1);
+    StepSeconds(2);
+    controller->SetPVEVirtualCamera();
+    Step();
+    EXPECT_TRUE(Near(Shown(), {0, 10, 0}));
+
+    // A frame without a camera, as between the battle and the lobby.
+    controller->SetMainMode();
+    Step();
+    Make(R"({"name": "Lobby", "position": [4, 0, 0], "components": [{"type": "VirtualCamera"}]})");
+    Step(2, 0.25f);
+    EXPECT_TRUE(Near(Shown(), {2, 5, 0}));
+    Step(2, 0.25f);
+    EXPECT_TRUE(Near(Shown(), {4, 0, 0}));
+}
+
 TEST_F(Rigs, WithoutAFreeCameraTheHandOverStillHidesTheRigAndSetsTheRange)
 {
     EditPackaged("Boot.scene", R"({"type":"VirtualCamera"},)", "");
