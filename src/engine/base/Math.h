@@ -1,5 +1,13 @@
 #pragma once
 
+// The libraries are built with vectors that start as zero. That setting also decides how glm passes and returns
+// them, so a caller without it reads its answer from the wrong place: every unit that sees these headers takes it
+// here, and one that included glm before without it is refused. Other code of the same program that uses glm needs it
+// too; the CMake package defines it for each source of a module.
+#ifndef GLM_FORCE_CTOR_INIT
+#define GLM_FORCE_CTOR_INIT
+#endif
+
 #include <glm/common.hpp>
 #include <glm/ext/quaternion_float.hpp>
 #include <glm/geometric.hpp>
@@ -8,6 +16,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+
+#if GLM_CONFIG_CTOR_INIT == GLM_CTOR_INIT_DISABLE
+#error "glm was included before Zulmar's headers without GLM_FORCE_CTOR_INIT: include them first, or define it."
+#endif
 
 // Space: x right, y up, z forward. Angles are degrees. Vectors start as zero, rotations and matrices as identity.
 namespace Engine
