@@ -1,9 +1,11 @@
+#include "engine/base/Format.h"
 #include "pack/packing/Packer.h"
 
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
 #include <cstdio>
+#include <limits>
 
 namespace
 {
@@ -18,6 +20,19 @@ void ShowProgress(std::size_t done, std::size_t total)
     std::fflush(stdout);
 }
 
+// Accepts what the option's own conversion reads as an int32 that is not negative. CLI11's range check would speak of
+// floating-point bounds.
+const CLI::Validator s_resourceVersion(
+    [](const std::string& text)
+    {
+        std::int32_t version = -1;
+        if (CLI::detail::lexical_cast(text, version) && version >= 0)
+            return std::string();
+        return Engine::Format("{0} is not a resource version, which is a whole number from 0 to {1}.", text,
+                              std::numeric_limits<std::int32_t>::max());
+    },
+    "NONNEGATIVE");
+
 CLI::App* AddPackCommand(CLI::App& app, const char* name, const char* purpose, Packing::PackOptions& options)
 {
     CLI::App* command = app.add_subcommand(name, purpose);
@@ -25,7 +40,7 @@ CLI::App* AddPackCommand(CLI::App& app, const char* name, const char* purpose, P
     command->add_option("--key", options.keyFile, "The private key that signs the version list")->required();
     command->add_option("--resource-version", options.resourceVersion, "The number of this version of the resources")
         ->required()
-        ->check(CLI::NonNegativeNumber);
+        ->check(s_resourceVersion);
     return command;
 }
 

@@ -52,6 +52,21 @@ TEST_F(PackTool, MakesAKeyAndAReleaseFromTheCommandLine)
                 FieldsAre("1.2.3", 12, Gt(0), _, Gt(0), _, Gt(0)));
 }
 
+TEST_F(PackTool, NamesTheRangeOfAResourceVersion)
+{
+    SetAssets({{"a", "a"}});
+    const auto pack = [&](const char* version)
+    {
+        return Run({"package", game.Path(), "--key", work / "key.pem", "--resource-version", version, "--out",
+                    work / "package"});
+    };
+    const char* const refusal =
+        "--resource-version: {0} is not a resource version, which is a whole number from 0 to 2147483647.\n";
+    for (const char* version : {"-1", "1.5", "two", "2147483648"})
+        EXPECT_THAT(pack(version), FieldsAre(2, "", StartsWith(Format(refusal, version))));
+    EXPECT_EQ(pack("2147483647").status, 0);
+}
+
 TEST_F(PackTool, AKeyIsWholeOrAbsentWhateverBefallsItsMaking)
 {
     const TempFolder keys;
