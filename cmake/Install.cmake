@@ -12,8 +12,16 @@ install(TARGETS ${layers} EXPORT ZulmarTargets LIBRARY DESTINATION lib INCLUDES 
 install(TARGETS zulmar_codecs ${programs} LIBRARY DESTINATION lib RUNTIME DESTINATION bin)
 install(DIRECTORY src/ "${PROJECT_BINARY_DIR}/src/shell/generated/" DESTINATION include/zulmar
         FILES_MATCHING PATTERN *.h)
-install(DIRECTORY "${PROJECT_BINARY_DIR}/sample/project" DESTINATION share/zulmar
-        PATTERN HotfixDLL EXCLUDE PATTERN Templates EXCLUDE)
+
+# The project to start from is the sample's without its module, its pages and what only they show: the packaged
+# start-up, the texts, and the shaders of the shell's guidance widgets.
+set(sample "${PROJECT_BINARY_DIR}/sample/project")
+set(resources Assets/GameMain/GMResources)
+install(FILES "${sample}/Manifest.json" "${sample}/classes.jar" DESTINATION share/zulmar/project)
+install(DIRECTORY "${sample}/Packaged" DESTINATION share/zulmar/project)
+install(DIRECTORY "${sample}/${resources}/Localization" "${sample}/${resources}/Materials"
+                  "${sample}/${resources}/Shaders"
+        DESTINATION share/zulmar/project/${resources})
 
 write_basic_package_version_file(ZulmarConfigVersion.cmake COMPATIBILITY ExactVersion)
 install(EXPORT ZulmarTargets DESTINATION ${package})
