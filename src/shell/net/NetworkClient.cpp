@@ -89,6 +89,7 @@ void LogStatus(EConnectStatus status)
 struct NetworkClient::Connection
 {
     tcp::socket m_Tcp{CompletionPool()};
+    bool isConnecting = true;
     bool isConnected = false;
     std::deque<Engine::Bytes> m_SendPackets; ///< The first is being written.
     std::size_t written = 0;
@@ -130,16 +131,19 @@ void NetworkClient::Connect()
     const int port = m_Port;
     const tcp::endpoint endpoint(*address, static_cast<std::uint16_t>(port));
     std::error_code error = asio::error::invalid_argument;
-    if (endpoint.port() != port || connection->m_Tcp.open(endpoint.protocol(), error))
+    if (endpoint.port() == port && !connection->m_Tcp.open(endpoint.protocol(), error))
     {
-        Engine::Log::Error("[Network] Connect:BeginConnect failed, " + error.message());
-        return;
+        const std::lock_guard lock(m_mutex);
+        error = InUse();
+        if (!error)
+        {
+            DropConnection();
+            m_connection = std::move(connection);
+            m_connection->m_Tcp.async_connect(endpoint, Bind(&NetworkClient::OnConnect));
+            return;
+        }
     }
-
-    const std::lock_guard lock(m_mutex);
-    DropConnection();
-    m_connection = std::move(connection);
-    m_connection->m_Tcp.async_connect(endpoint, Bind(&NetworkClient::OnConnect));
+    Engine::Log::Error("[Network] Connect:BeginConnect failed, " + error.message());
 }
 
 void NetworkClient::Reconnect()
@@ -194,6 +198,7 @@ void NetworkClient::OnConnect(const ConnectionPtr& connection, std::error_code e
     if (connection != m_connection)
         return;
 
+    connection->isConnecting = false;
     if (error)
     {
         CloseQuietly(connection->m_Tcp);
@@ -273,6 +278,16 @@ void NetworkClient::BeginWrite()
 {
     m_connection->m_Tcp.async_write_some(asio::buffer(m_connection->m_SendPackets.front()) + m_connection->written,
                                          Bind(&NetworkClient::OnAsyncWrite));
+}
+
+// The server holds a session for a socket that is connecting or connected, so a new attempt must not end it.
+std::error_code NetworkClient::InUse() const
+{
+    if (m_connection && m_connection->isConnecting)
+        return asio::error::already_started;
+    if (m_connection && m_connection->isConnected)
+        return asio::error::already_connected;
+    return {};
 }
 
 // Once the socket is closed, no read of it writes into the cutter any more.

@@ -27,11 +27,13 @@ public:
     NetworkClient& operator=(const NetworkClient&) = delete;
     ~NetworkClient();
 
-    /// Starts an attempt on a fresh socket, which takes the place of any earlier one. A host name is resolved
-    /// before it returns. An address that is of no use is only logged: no status is raised.
+    /// Starts an attempt on a fresh socket, which takes the place of a closed or failed one. While the client is
+    /// connecting or connected, its socket is in use: that connection goes on, and the attempt is only logged. So is
+    /// an address that is of no use: neither raises a status. A host name is resolved before it returns.
     void Connect();
 
     /// Connects again, if IsAllowReconnect. From then on the client reports ECS_RECON_SUCCESS and ECS_RECON_FAIL.
+    /// Like Connect, it leaves a live connection alone.
     void Reconnect();
 
     /// Drops the socket, the unsent packets and the connect callback. The client can be connected again.
@@ -65,10 +67,11 @@ private:
     void OnAsyncRead(const ConnectionPtr& connection, std::error_code error, std::size_t count);
     void OnAsyncWrite(const ConnectionPtr& connection, std::error_code error, std::size_t count);
 
-    // These three need m_mutex held.
+    // These four need m_mutex held.
     void BeginRead();
     void BeginWrite();
     void DropConnection();
+    std::error_code InUse() const;
 
     /// Closes the client unless another connection has taken the place of this one.
     void CloseIfCurrent(const ConnectionPtr& connection);

@@ -140,7 +140,7 @@ void NetworkComponent::ConnectServer(const std::string& ip, int port, const std:
     }
     GMDebug::Log("[Network] 当前tcp名字: " + name + "，发起链接 ！！！");
 
-    // Holding the list keeps an earlier attempt from ending in between, and taking the new callback for its own.
+    // Holding the list keeps an attempt under way from ending in between: it hands its outcome to the new callback.
     const auto listLock = ReceivedList::Shared().Lock();
     client->OnConnectSuccess = std::move(onConnect);
     client->Connect();

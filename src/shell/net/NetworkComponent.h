@@ -38,7 +38,8 @@ public:
     static Engine::Delegate<void(MessageID)> SendHandler;
     Engine::Action OnSendHeartMsgHandler;
 
-    /// Starts connecting the channel `name`. A channel that exists keeps the address it was made with.
+    /// Starts connecting the channel `name`. A channel that exists keeps the address it was made with, and one that
+    /// is connecting or connected goes on as it is: only its callback becomes `onConnect`.
     void ConnectServer(const std::string& ip, int port, const std::string& name, Callback onConnect);
 
     /// The target id of every packet from now on.

@@ -45,11 +45,36 @@ TEST_F(ConnectionTest, TheCallbackHearsEveryFailureAndOneSuccess)
     Await(outcomes, "--+");
     EXPECT_TRUE(NetworkComponent::IsConnectOK("GameMain"));
 
-    Channel()->Reconnect();
+    NetworkComponent::NotifyNetworkStauts(Channel(), EConnectStatus::ECS_RECON_SUCCESS);
     AwaitStatuses(4);
     EXPECT_THAT(statuses, ElementsAre(1, 3, 4, 4));
     EXPECT_FALSE(Channel()->OnConnectSuccess.Get());
     EXPECT_EQ(outcomes.Text(), "--+");
+}
+
+TEST_F(ConnectionTest, ANewConnectLeavesALiveConnectionAlone)
+{
+    const Outcomes dropped;
+    const Outcomes kept;
+    network->ConnectServer("127.0.0.1", server.Number(), "GameMain", dropped.Writer());
+    network->ConnectServer("127.0.0.1", server.Number(), "GameMain", kept.Writer());
+    const TcpPeer peer = server.Accept();
+    Await(kept, "+");
+    network->ConnectServer("127.0.0.1", server.Number(), "GameMain", dropped.Writer());
+    Channel()->Reconnect();
+    Step(3);
+    EXPECT_EQ(log.Count("Close Old TcpClient Frist!"), 2);
+    EXPECT_EQ(log.Count("[Network] Connect:BeginConnect failed, "), 3);
+    EXPECT_THAT(statuses, ElementsAre(0));
+    EXPECT_EQ(dropped.Text(), "");
+
+    // The server still holds the session it had: both ends hear each other on it.
+    NetworkComponent::SendPB3("GameMain", 7, MSG_PackageVersionRq());
+    EXPECT_EQ(peer.Receive(22), Frame(7));
+    peer.Send(Frame(7, "heard"));
+    AwaitBodies(1);
+    EXPECT_THAT(bodies, ElementsAre("heard"));
+    EXPECT_TRUE(statuses == std::vector{0});
 }
 
 TEST_F(ConnectionTest, AClientThatMayNotReconnectClosesOnRefusal)
