@@ -77,6 +77,79 @@ TEST_F(ConnectionTest, ANewConnectLeavesALiveConnectionAlone)
     EXPECT_TRUE(statuses == std::vector{0});
 }
 
+// One channel through every status, each brought about as it comes in play. Before each, the channel is given a
+// fresh callback, so that a row shows whether that status calls it.
+TEST_F(ConnectionTest, EachStatusHasItsLineAndOnlyAnAttemptsOutcomeReachesTheCallback)
+{
+    const TcpPort refusing;
+    std::optional<TcpPeer> peer;
+    const auto raise = [](int status)
+    { return [=](const Callback&) { NetworkComponent::NotifyNetworkStauts(Channel(), EConnectStatus{status}); }; };
+    struct Case
+    {
+        int status;
+        std::string line; ///< Empty for none.
+        std::string calls;
+        std::function<void(const Callback& callback)> cause;
+    };
+    const Case cases[] = {
+        {0, "[Network] 连接成功", "+",
+         [&](const Callback& callback)
+         {
+             network->ConnectServer("127.0.0.1", server.Number(), "GameMain", callback);
+             peer.emplace(server.Accept());
+         }},
+        {2, "[Network] 连接断开", "", [&](const Callback&) { peer->Close(); }},
+        {12, "[Network] 连接断开", "",
+         [](const Callback&) { NetworkComponent::SendPB3("GameMain", 7, MSG_PackageVersionRq()); }},
+        {10, "[Network] 弱联网环境", "", raise(10)},
+        {11, "[Network] 强联网环境", "", raise(11)},
+        {5, "", "", raise(5)},
+        {1, "[Network] 连接失败", "-",
+         [&](const Callback&)
+         {
+             Channel()->m_Port = refusing.Number();
+             Channel()->Connect();
+         }},
+        {3, "[Network] 重连失败", "-", [](const Callback&) { Channel()->Reconnect(); }},
+        {4, "[Network] 重连成功", "+",
+         [&](const Callback&)
+         {
+             Channel()->m_Port = server.Number();
+             Channel()->Reconnect();
+             peer.emplace(server.Accept());
+         }},
+    };
+    const auto statusLines = [&]
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : log.Lines())
+            for (const Case& each : cases)
+                if (!each.line.empty() && line.ends_with(each.line))
+                {
+                    lines.push_back(each.line);
+                    break;
+                }
+        return lines;
+    };
+
+    for (const Case& each : cases)
+    {
+        const Outcomes outcomes;
+        if (each.status != 0)
+            Channel()->OnConnectSuccess = outcomes.Writer();
+        statuses.clear();
+        log.Clear();
+        each.cause(outcomes.Writer());
+        AwaitStatuses(1);
+        Await(outcomes, each.calls);
+        const auto line = each.line.empty() ? std::vector<std::string>{} : std::vector{each.line};
+        EXPECT_TRUE(StepUntil([&] { return statusLines().size() >= line.size(); }));
+        EXPECT_THAT(statuses, ElementsAre(each.status));
+        EXPECT_EQ(statusLines(), line) << each.status;
+    }
+}
+
 TEST_F(ConnectionTest, AClientThatMayNotReconnectClosesOnRefusal)
 {
     const TcpPort refusing;
