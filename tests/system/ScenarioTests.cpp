@@ -22,9 +22,9 @@ struct Start
 {
     std::function<void(Deployment& game)> prepare = [](Deployment&) {};
     string script;
-    string road;                    ///< The procedures after the splash, as RoadOf names them.
-    std::vector<string> output;     ///< What the output holds, in this order.
-    string absent = "sample-token"; ///< What it must not hold: unless given, the secret of the SDK's login.
+    string road;                ///< The procedures after the splash, as RoadOf names them.
+    std::vector<string> output; ///< What the output holds, in this order.
+    std::vector<string> absent; ///< What it must not hold, besides the secret of the SDK's login.
     std::optional<int> requests;
     string network = "wifi";
     int failedLogins = 0;
@@ -279,7 +279,8 @@ const Scenario Scenarios[] = {
      {{.prepare = Install(2, ReviewBuild),
        .script = Press("OK", "连接审核服失败，请稍后重试"),
        .road = "CheckVerify ",
-       .output = {"times = 1\n", "times = 10\n", "重连失败", "关闭链接"}},
+       .output = {"times = 1\n", "times = 10\n", "重连失败", "关闭链接"},
+       .absent = {"times = 11"}},
       {.prepare = GameServer(true),
        .script = Press("OK", "请确认打开网络") + "network wifi\n" + Press("OK", "请确认打开网络") + Plays1,
        .road = "CheckVerify " + ListUnpack + Checks + Game,
@@ -300,7 +301,7 @@ const Scenario Scenarios[] = {
     {"ForcedUpdate",
      {{.prepare = Install(1, R"({"ResourceType": 7, "Channel": 1})", Announcing(NewApplication)),
        .script = Press("Quit", NewVersion),
-       .road = FullUnpack + "CheckVersion ForceToUpdate ", .absent = "Opening"},
+       .road = FullUnpack + "CheckVersion ForceToUpdate ", .absent = {"Opening"}},
       {.script = "wait text 1.0.0.1\n" + Press("OK", NewVersion),
        .road = Installed + ForceCheck + "ForceToUpdate ",
        .output = {"_version.php?platform=Android", "Opening " + NewApplicationUrl}}}},
@@ -309,7 +310,7 @@ const Scenario Scenarios[] = {
      {{.prepare = Install(1, R"({"UseSdk": true, "Channel": 1})", Announcing(NewApplication)),
        .script = Press("OK", NewVersion),
        .road = ListUnpack + ForceCheck + "ForceToUpdate ",
-       .output = {"[java] updateGameToTap(" + NewApplicationUrl + ")"}, .absent = "Opening"}}},
+       .output = {"[java] updateGameToTap(" + NewApplicationUrl + ")"}, .absent = {"Opening"}}}},
 
     {"AFailedLogin",
      {{.prepare = Install(1, R"({"UseSdk": true})"),
@@ -395,7 +396,9 @@ protected:
             position = output.find(text, position + 1);
             EXPECT_NE(position, string::npos) << text;
         }
-        EXPECT_FALSE(Engine::Contains(output, start.absent));
+        for (const string& text : start.absent)
+            EXPECT_FALSE(Engine::Contains(output, text)) << text;
+        EXPECT_FALSE(Engine::Contains(output, "sample-token"));
         const int requests = static_cast<int>(game.Web().Calls().size() - earlierRequests);
         EXPECT_EQ(requests, start.requests.value_or(requests));
         ASSERT_FALSE(HasFailure()) << start.script << output;
