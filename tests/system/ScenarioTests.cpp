@@ -398,6 +398,7 @@ protected:
         }
         for (const string& text : start.absent)
             EXPECT_FALSE(Engine::Contains(output, text)) << text;
+        // The token stays out of the log on purpose: logs go out in bug reports, and it logs anyone in.
         EXPECT_FALSE(Engine::Contains(output, "sample-token"));
         const int requests = static_cast<int>(game.Web().Calls().size() - earlierRequests);
         EXPECT_EQ(requests, start.requests.value_or(requests));

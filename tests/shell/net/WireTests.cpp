@@ -110,6 +110,7 @@ TEST_F(WireTest, AnImpossibleLengthEndsTheConnectionAfterTheFramesBeforeIt)
     }
 }
 
+// One queue per channel, on purpose: a shared one sends a channel's packets on another, and its close drops them all.
 // Far more than the sockets hold, so packets of both channels wait in the queues when one is closed.
 TEST_F(WireTest, EachChannelKeepsItsOwnPacketsInOrder)
 {

@@ -105,6 +105,7 @@ TEST_F(SDKComponentTest, ALoginFailsThenSucceedsAndShutdownLogsOut)
     EXPECT_EQ(sdk->LoginState(), ESDKLoginState::Success);
     EXPECT_THAT(sdk->LoginResult(), HasSubstr("sample-token"));
     EXPECT_EQ(log.Count("SDK登录回调"), 2);
+    // The token stays out of the log on purpose: logs go out in bug reports, and it logs anyone in.
     EXPECT_FALSE(log.Has("sample-token"));
 
     sdk->NeedLogout = true;
