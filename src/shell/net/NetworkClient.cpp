@@ -280,7 +280,7 @@ void NetworkClient::BeginWrite()
                                          Bind(&NetworkClient::OnAsyncWrite));
 }
 
-// The server holds a session for a socket that is connecting or connected, so a new attempt must not end it.
+// A socket that is connecting or connected is one the server counts on, so a new attempt must not end it.
 std::error_code NetworkClient::InUse() const
 {
     if (m_connection && m_connection->isConnecting)

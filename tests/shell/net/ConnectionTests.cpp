@@ -68,7 +68,7 @@ TEST_F(ConnectionTest, ANewConnectLeavesALiveConnectionAlone)
     EXPECT_THAT(statuses, ElementsAre(0));
     EXPECT_EQ(dropped.Text(), "");
 
-    // The server still holds the session it had: both ends hear each other on it.
+    // The server still has the connection it had: both ends hear each other on it.
     NetworkComponent::SendPB3("GameMain", 7, MSG_PackageVersionRq());
     EXPECT_EQ(peer.Receive(22), Frame(7));
     peer.Send(Frame(7, "heard"));
