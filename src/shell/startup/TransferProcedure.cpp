@@ -38,9 +38,6 @@ void TransferProcedure::Enter()
     Listen(&TransferProcedure::OnResourceUpdateChanged);
     Listen(&TransferProcedure::OnResourceUpdateSuccess);
     Listen(&TransferProcedure::OnResourceUpdateFailure);
-
-    // The unpack check hides the bar, and on the road of a full unpack no SDK login shows it again.
-    GameEntry::StartupForm()->SetProgressBarVisible(true);
 }
 
 void TransferProcedure::StartUpdateResources()

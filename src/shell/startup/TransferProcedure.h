@@ -7,7 +7,9 @@
 namespace Zulmar
 {
 
-/// Fetches the resources that a check has counted, from the package or from a server, and keeps the progress bar.
+/// Fetches the resources that a check has counted, from the package or from a server, and keeps the progress bar and
+/// its status line. It leaves the bar shown or hidden as it finds it: the unpack check hides it, and only the SDK
+/// login shows it again, so the copy and the download of a full unpack show the status line alone.
 class TransferProcedure : public StartupProcedure
 {
 public:
