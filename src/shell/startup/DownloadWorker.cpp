@@ -33,6 +33,14 @@ DownloadWorker::FailureTexts LookUpFailureTexts()
             Localization::GetString("Update_26", true)};
 }
 
+/// The MD5 that a file can be checked against: 32 hexadecimal digits, between white space. Any other text is none.
+std::string_view CheckableMd5(std::string_view text)
+{
+    const std::string_view md5 = Trim(text);
+    const auto isHexDigit = [](char c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); };
+    return md5.size() == 32 && std::ranges::all_of(md5, isHexDigit) ? md5 : std::string_view();
+}
+
 std::optional<std::int64_t> RegularFileSize(const std::string& path)
 {
     const std::optional<FileStatus> status = FileSystem::Current().Status(path);
@@ -316,7 +324,8 @@ void DownloadWorker::Complete(bool isDownload)
 
 void DownloadWorker::Verify(const std::string& file) const
 {
-    if (_md5.empty())
+    const std::string_view expected = CheckableMd5(_md5);
+    if (expected.empty())
         return;
     Md5Hasher hasher;
     Bytes buffer(FileDownLoad::RecvBuffSize);
@@ -327,10 +336,10 @@ void DownloadWorker::Verify(const std::string& file) const
         hasher.Update(std::span(buffer).first(content->Read(offset, buffer)));
     }
     const std::string actual = ToHex(hasher.Finish());
-    if (EqualsIgnoringCase(Trim(_md5), actual))
+    if (EqualsIgnoringCase(expected, actual))
         return;
     FileSystem::Current().Remove(file);
-    throw Error(Format("The file's MD5 is {0}, not {1}.", actual, _md5));
+    throw Error(Format("The file's MD5 is {0}, not {1}.", actual, expected));
 }
 
 void DownloadWorker::ThrowIfCancelled() const

@@ -79,7 +79,7 @@ private:
     const std::string _url;
     const std::string _path;
     const std::string m_tempPath;
-    const std::string _md5;
+    const std::string _md5; ///< As the caller gave it: only 32 hexadecimal digits are checked.
 
     // Held during every callback and every start, and taken before m_mutex.
     std::recursive_mutex m_reportMutex;

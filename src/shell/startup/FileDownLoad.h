@@ -40,7 +40,9 @@ public:
     /// The most that arrives between two reports.
     static constexpr int RecvBuffSize = 262'144;
 
-    /// With an `md5`, in hexadecimal, a file that has another is deleted and the download fails.
+    /// An `md5` of 32 hexadecimal digits, in either case and between any white space, is checked before the file takes
+    /// its name, and against a target that exists: a file that has another is deleted, and the download fails. Any
+    /// other text is kept and not used.
     FileDownLoad(std::string url, std::string savePath, std::string md5 = "");
     FileDownLoad(const FileDownLoad&) = delete;
     FileDownLoad& operator=(const FileDownLoad&) = delete;

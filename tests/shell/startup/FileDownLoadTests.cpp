@@ -1,3 +1,5 @@
+#include "engine/base/Strings.h"
+#include "engine/crypto/Hash.h"
 #include "engine/io/FileSystem.h"
 #include "shell/startup/FileDownLoad.h"
 #include "support/Nginx.h"
@@ -156,6 +158,7 @@ TEST_F(FileDownLoadTest, WhatNeedsNoRequestIsReportedInsideStart)
         {server.Url(), present, "", Action::DownFile, State::Completed, ""},
         {server.Url(), present, "", Action::CalcSize, State::Idle, ""},
         {server.Url(), present, "900150983CD24FB0D6963F7D28E17F72", Action::DownFile, State::Completed, ""},
+        {server.Url(), present, "md5 unknown", Action::DownFile, State::Completed, ""},
         {server.Url(), present, "000150983cd24fb0d6963f7d28e17f72", Action::DownFile, State::Failed, DownloadFailed},
         {server.Url(), folder / "no/folder", "", Action::DownFile, State::Failed, DownloadFailed},
         {"file:///etc/passwd", target, "", Action::DownFile, State::Failed, DownloadFailed},
@@ -240,6 +243,32 @@ TEST_F(FileDownLoadTest, AWholeFileCanStillFail)
     FileDownLoad noRename(server.Url(), target);
     EXPECT_EQ(Run(noRename), State::Failed);
     EXPECT_TRUE(ReadTextFile(partial) == content);
+}
+
+TEST_F(FileDownLoadTest, OnlyAnMd5OfThirtyTwoHexadecimalDigitsIsChecked)
+{
+    const ScriptedServer server(Serve());
+    const std::string md5 = ToHex(Md5(AsBytes(content)));
+    const std::string zeros(32, '0');
+    const std::pair<std::string, State> cases[] = {
+        {" " + ReplaceAll(md5, "a", "A") + "\n", State::Completed},
+        {"\t" + zeros + " ", State::Failed},
+        // Any other text is not an MD5 that the file could be checked against, so the caller still gets its file.
+        {zeros.substr(1), State::Completed},
+        {zeros + "0", State::Completed},
+        {zeros.substr(1) + "g", State::Completed},
+        {"0x" + zeros.substr(2), State::Completed},
+        {"md5:" + zeros, State::Completed},
+        {zeros.substr(0, 16) + " " + zeros.substr(16), State::Completed},
+    };
+    for (const auto& [given, state] : cases)
+    {
+        SCOPED_TRACE(given);
+        FileSystem::Current().Remove(target);
+        FileDownLoad download(server.Url(), target, given);
+        EXPECT_EQ(Run(download), state);
+        EXPECT_EQ(HasArrived(), state == State::Completed);
+    }
 }
 
 TEST_F(FileDownLoadTest, TheWatchdogEndsASilenceAfterSevenTicksEveryTime)
