@@ -17,6 +17,13 @@ namespace Zulmar
 /// The callback runs on the downloader's own threads, one call at a time, and must hand its work to the main thread
 /// itself: it may not be bound to a component. It may stop, dispose, start again or destroy its downloader. Start is
 /// for the main thread and for callbacks; everything else is for any thread.
+///
+/// The trap: Dispose and the destructor block until a callback that is running on another thread has returned, and
+/// until the transfer has wound down to its last report, with the file closed; the destructor then joins the
+/// downloader's thread as well. OnProgress also waits for a running callback, and a Start after a Stop or a completion
+/// waits for the last report. So a callback that waits for the main thread, for something that only the main thread
+/// posts or for a lock that it holds, must not have its downloader disposed, destroyed, restarted or reported from the
+/// main thread: each would wait for the other for ever. Called from inside the callback itself, none of them waits.
 class FileDownLoad
 {
 public:
@@ -46,6 +53,8 @@ public:
     FileDownLoad(std::string url, std::string savePath, std::string md5 = "");
     FileDownLoad(const FileDownLoad&) = delete;
     FileDownLoad& operator=(const FileDownLoad&) = delete;
+
+    /// Disposes, then waits for the downloader's thread to end: see the trap above.
     ~FileDownLoad();
 
     /// Logged and refused during a transfer; one that is stopped or complete is first left to make its last report.
@@ -56,7 +65,8 @@ public:
     /// The transfer then ends as Failed, unless it was complete.
     void Stop();
 
-    /// Stops without a report. It waits for a callback that runs on another thread, and for the file to be closed.
+    /// Stops without a report. It waits for a callback that runs on another thread, and for the file to be closed: see
+    /// the trap above.
     void Dispose();
 
     /// Reports `fdl` through its own callback.
