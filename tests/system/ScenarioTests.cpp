@@ -161,6 +161,7 @@ const Scenario Scenarios[] = {
        .output = {"热更 当前版本：1.0.0(1) 最新版本：1.0.0(2)", "2 resources need to update", "resVersion=2"},
        .requests = 5},
       {.script = Plays2, .road = Installed + Checks + Game, .requests = 1},
+      // On purpose a repair fetches from the release, and a lost version list is taken afresh, or damage would stay.
       {.prepare = [](Deployment& game) { game.Damage(game.FindFile(game.data, "Probe/C")); },
        .script = "wait text Found a2 b ??\ntap Repair\n" + Plays2,
        .road = Installed + Checks + Game + Splash + Installed + Checks + Fetch + Game,
@@ -173,6 +174,7 @@ const Scenario Scenarios[] = {
        .road = Installed + Checks + "UpdateVersion CheckResources " + Game,
        .requests = 3}}},
 
+    // On purpose the new version is recorded though nothing was downloaded, or each start would update again.
     {"AHotUpdateWithNothingToDownloadIsRecorded",
      {{.prepare =
            [](Deployment& game)
@@ -223,6 +225,7 @@ const Scenario Scenarios[] = {
        .road = FullUnpack + "CheckVersion CheckResources " + Game,
        .output = {"Update resources complete with no errors.", "展开资源完成 t:", "[Procedure] Zulmar.ProcedureCheckVersion"}}}},
 
+    // On purpose the version file is written only once the folder is whole, so a cut-short unpack starts over.
     {"AnUnpackThatFailsStartsOver",
      {{.prepare = Install(1, FullUnpackType, [](Deployment& game)
                           { HidePackagedFiles(game, [](const string& path) { return path.ends_with(".dat"); }); }),
@@ -248,6 +251,7 @@ const Scenario Scenarios[] = {
        .output = {"Check version failure", "AppUrl is Empty !!!", "AppUrl is Empty !!!"},
        .requests = 2}}},
 
+    // On purpose a module that fails to load offers a repair in an updatable mode, or the player would wait for good.
     {"ADamagedModuleOffersARepair",
      {{.prepare = Install(1, FullUnpackType), .script = Plays1, .road = FullUnpack + "CheckVersion " + Game},
       {.prepare = [](Deployment& game) { game.Damage(game.FindFile(game.data, ".dll")); },
@@ -298,6 +302,7 @@ const Scenario Scenarios[] = {
        .road = "CheckVerify " + FullUnpack + "CheckVersion " + Game,
        .requests = 0}}},
 
+    // On purpose channel 1 goes to its store through the SDK only where the build uses one; here the address opens.
     {"ForcedUpdate",
      {{.prepare = Install(1, R"({"ResourceType": 7, "Channel": 1})", Announcing(NewApplication)),
        .script = Press("Quit", NewVersion),

@@ -122,6 +122,7 @@ TEST_F(StartupScreen, TheLabelsDecideWhereTheButtonsStand)
     EXPECT_EQ(TextOf("Dialog/Panel/Title"), "Notice");
 }
 
+// On purpose a dialog is hidden before its button's action runs, so that the action may show the next one at once.
 TEST_F(StartupScreen, AnActionMayOpenTheNextDialogAndOnlyTheSecondButtonIsNeverThrottled)
 {
     Open();
@@ -167,6 +168,17 @@ TEST_F(StartupScreen, ARetryWaitsBehindTheSpinnerAndTheLastOneWins)
     Step(1, 0.25f);
     EXPECT_TRUE(Shows("Dialog") && !Shows("Spinner"));
     EXPECT_EQ(TextOf("Dialog/Panel/Content"), "Last");
+}
+
+TEST_F(StartupScreen, ARetryLeavesTheStillPictureToGoAsTheVideoPlays)
+{
+    Open();
+    AwaitVideo();
+    // On purpose the still picture hides by a routine of its own, which a retry dialog cannot cut short.
+    form->ShowDialogRetry("Retry?", nullptr, nullptr, "Retry", "Quit");
+    Step(3, 0.25f);
+    EXPECT_TRUE(Shows("Dialog"));
+    EXPECT_FALSE(Shows("Video/Image"));
 }
 
 class StartupScreenOn : public StartupScreen, public testing::WithParamInterface<std::tuple<int, float, float>>
