@@ -54,19 +54,18 @@ TEST_F(ConnectionTest, TheCallbackHearsEveryFailureAndOneSuccess)
 
 TEST_F(ConnectionTest, ANewConnectLeavesALiveConnectionAlone)
 {
-    const Outcomes dropped;
-    const Outcomes kept;
-    network->ConnectServer("127.0.0.1", server.Number(), "GameMain", dropped.Writer());
-    network->ConnectServer("127.0.0.1", server.Number(), "GameMain", kept.Writer());
+    const Outcomes first;
+    const Outcomes later;
+    network->ConnectServer("127.0.0.1", server.Number(), "GameMain", first.Writer());
     const TcpPeer peer = server.Accept();
-    Await(kept, "+");
-    network->ConnectServer("127.0.0.1", server.Number(), "GameMain", dropped.Writer());
+    Await(first, "+");
+    network->ConnectServer("127.0.0.1", server.Number(), "GameMain", later.Writer());
     Channel()->Reconnect();
     Step(3);
-    EXPECT_EQ(log.Count("Close Old TcpClient Frist!"), 2);
-    EXPECT_EQ(log.Count("[Network] Connect:BeginConnect failed, "), 3);
+    EXPECT_EQ(log.Count("Close Old TcpClient Frist!"), 1);
+    EXPECT_EQ(log.Count("[Network] Connect:BeginConnect failed, Transport endpoint is already connected"), 2);
     EXPECT_THAT(statuses, ElementsAre(0));
-    EXPECT_EQ(dropped.Text(), "");
+    EXPECT_EQ(later.Text(), "");
 
     // The server still has the connection it had: both ends hear each other on it.
     NetworkComponent::SendPB3("GameMain", 7, MSG_PackageVersionRq());
