@@ -12,23 +12,48 @@ namespace Framework
 
 using namespace Engine;
 
-ResourceStore::ResourceStore(ResourceFolders folders, Suspects& suspects, std::stop_token stop)
-    : m_folders(std::move(folders)), m_suspects(suspects), m_stop(std::move(stop))
+// What a look at a file's status found.
+struct ResourceStore::Look
 {
-    m_installed = m_folders.FindList(m_folders.ListPath());
-    try
+    std::optional<std::uint64_t> length; ///< Of a file that is there.
+    std::string error;                   ///< Why there was no answer.
+};
+
+// What the listing, the records and a look tell of a resource's stored file, gathered before it is judged. A
+// resource whose temporary file is listed, or any resource when the listing failed, is judged without it.
+struct ResourceStore::Sighting
+{
+    bool isAhead = false;
+    bool isVouchedFor = false;
+    std::string path;
+    std::optional<Look> stored; ///< Empty when the listing shows no such file.
+};
+
+ResourceStore::Look ResourceStore::LookAt(const std::string& path)
+try
+{
+    const std::optional<FileSlice> file = Package::Locate(path);
+    return {file ? std::optional(file->length) : std::nullopt, {}};
+}
+catch (const IoError& error)
+{
+    return {std::nullopt, error.what()};
+}
+
+ResourceStore::ResourceStore(ResourceFolders folders, Suspects& suspects, std::stop_token stop, WorkerPool& helpers,
+                             int helperCount)
+    : m_folders(std::move(folders)), m_suspects(suspects), m_stop(std::move(stop)), m_helpers(helpers),
+      m_helperCount(helperCount)
+{
+    // Reading the list takes about as long as listing the folder, and neither needs the other. What they log keeps
+    // its order.
+    std::string listingError;
+    const std::function<void()> jobs[] = {[&] { m_installed = m_folders.FindList(m_folders.ListPath()); },
+                                          [&] { listingError = ListWritable(); }};
+    m_helpers.RunAll(jobs);
+    if (!listingError.empty())
     {
-        if (FolderExists(m_folders.readWrite))
-        {
-            std::vector<std::string> files = ListFilesRecursively(m_folders.readWrite);
-            m_files.reserve(files.size());
-            for (std::string& name : files)
-                m_files.insert(std::move(name));
-        }
-    }
-    catch (const IoError& error)
-    {
-        Log::Warning(error.what());
+        Log::Warning(listingError);
         m_isListed = false;
     }
     try
@@ -40,6 +65,25 @@ ResourceStore::ResourceStore(ResourceFolders folders, Suspects& suspects, std::s
     {
         Log::Warning(error.what());
     }
+}
+
+// Answers why the folder could not be listed.
+std::string ResourceStore::ListWritable()
+try
+{
+    if (FolderExists(m_folders.readWrite))
+    {
+        std::vector<std::string> files = ListFilesRecursively(m_folders.readWrite);
+        m_files.reserve(files.size());
+        for (std::string& name : files)
+            m_files.insert(std::move(name));
+    }
+    return {};
+}
+catch (const IoError& error)
+{
+    m_files.clear();
+    return error.what();
 }
 
 const VersionListPtr& ResourceStore::PackagedList()
@@ -56,14 +100,58 @@ const VersionListPtr& ResourceStore::PackagedList()
 
 ResourceInventory ResourceStore::Survey(const VersionListPtr& list)
 {
+    const std::vector<Sighting> sightings = Sight(list->resources);
     ResourceInventory inventory{list, {}};
-    for (const ResourceInfo& resource : list->resources)
+    inventory.places.reserve(list->resources.size());
+    for (std::size_t i = 0; i < list->resources.size(); ++i)
     {
         if (m_stop.stop_requested())
             throw Error("The resource check was stopped.");
-        inventory.places.push_back(Locate(resource));
+        inventory.places.push_back(Locate(list->resources[i], sightings[i]));
     }
     return inventory;
+}
+
+// The helpers take a share each, and so does the calling thread. Judging stays in the list's order, since it may log,
+// hash and suspect.
+std::vector<ResourceStore::Sighting> ResourceStore::Sight(const std::vector<ResourceInfo>& resources)
+{
+    std::vector<Sighting> sightings(resources.size());
+    if (!m_isListed)
+        return sightings;
+    const auto sight = [&](std::size_t begin, std::size_t end)
+    {
+        for (std::size_t i = begin; i < end; ++i)
+        {
+            if (m_stop.stop_requested())
+                throw Error("The resource check was stopped.");
+            std::string name = m_folders.scheme->FileName(resources[i], false);
+            if (m_files.contains(m_folders.Temporary(name)))
+                continue;
+            Sighting& sighting = sightings[i];
+            sighting.isAhead = true;
+            sighting.isVouchedFor = m_records.Vouches(name, resources[i].digest);
+            sighting.path = m_folders.readWrite + "/" + name;
+            if (m_files.contains(name))
+                sighting.stored = LookAt(sighting.path);
+        }
+    };
+    const std::size_t shares = static_cast<std::size_t>(m_helperCount) + 1;
+    std::vector<std::function<void()>> jobs;
+    for (std::size_t share = 0; share < shares; ++share)
+        jobs.emplace_back([&, share]
+                          { sight(resources.size() * share / shares, resources.size() * (share + 1) / shares); });
+    m_helpers.RunAll(jobs);
+    return sightings;
+}
+
+ResourcePlace ResourceStore::Locate(const ResourceInfo& resource, const Sighting& sighting)
+{
+    if (!sighting.isAhead)
+        return Locate(resource);
+    if (sighting.stored && IsSound(resource, sighting.path, sighting.isVouchedFor, *sighting.stored))
+        return ResourcePlace::Stored;
+    return IsPackaged(resource) ? ResourcePlace::Packaged : ResourcePlace::Missing;
 }
 
 // A staged file comes first: while it exists, the record of its name may describe it or the file it is to replace.
@@ -99,10 +187,16 @@ bool ResourceStore::IsPackaged(const ResourceInfo& resource)
 }
 
 bool ResourceStore::IsSound(const ResourceInfo& resource, const std::string& path, bool isVouchedFor)
+{
+    return IsSound(resource, path, isVouchedFor, LookAt(path));
+}
+
+bool ResourceStore::IsSound(const ResourceInfo& resource, const std::string& path, bool isVouchedFor, const Look& look)
 try
 {
-    const std::optional<FileSlice> file = Package::Locate(path);
-    if (!file || file->length != static_cast<std::uint64_t>(resource.length))
+    if (!look.error.empty())
+        throw IoError(look.error);
+    if (look.length != static_cast<std::uint64_t>(resource.length))
         return false;
     if ((isVouchedFor && !m_suspects.all && !m_suspects.paths.contains(path)) || HasDigestOf(resource, path))
         return true;
@@ -129,7 +223,7 @@ void ResourceStore::Settle(ResourceInventory& installed)
 try
 {
     ResourceRecords records = RecordsOf(installed);
-    const std::vector<std::string> strays = ListStrays(installed);
+    const std::vector<std::string> strays = ListStrays(installed, records);
     const bool hasStaged = std::ranges::count(installed.places, ResourcePlace::Staged) > 0;
     if (!hasStaged && strays.empty() && records.digests == m_records.digests)
         return;
@@ -160,18 +254,21 @@ ResourceRecords ResourceStore::RecordsOf(const ResourceInventory& inventory) con
     return records;
 }
 
-std::vector<std::string> ResourceStore::ListStrays(const ResourceInventory& installed) const
+// What `records` names is not stray, nor what else the list names outside the package.
+std::vector<std::string> ResourceStore::ListStrays(const ResourceInventory& installed,
+                                                   const ResourceRecords& records) const
 {
     const ResourceScheme& scheme = *m_folders.scheme;
     std::unordered_set<std::string> named{scheme.ListName(), scheme.LocalListName(false)};
-    named.reserve(installed.places.size());
     for (std::size_t i = 0; i < installed.places.size(); ++i)
     {
-        std::string name = scheme.FileName(installed.list->resources[i], false);
         // A resource may only seem missing, because its file could not be read just now.
-        if (installed.places[i] == ResourcePlace::Staged || installed.places[i] == ResourcePlace::Missing)
-            named.insert(m_folders.Temporary(name));
-        if (installed.places[i] != ResourcePlace::Packaged)
+        const ResourcePlace place = installed.places[i];
+        if (place != ResourcePlace::Staged && place != ResourcePlace::Missing)
+            continue;
+        std::string name = scheme.FileName(installed.list->resources[i], false);
+        named.insert(m_folders.Temporary(name));
+        if (place == ResourcePlace::Missing)
             named.insert(std::move(name));
     }
 
@@ -180,7 +277,7 @@ std::vector<std::string> ResourceStore::ListStrays(const ResourceInventory& inst
     const std::string temporaryEnd = m_folders.Temporary("");
     std::vector<std::string> strays;
     for (const std::string& name : m_files)
-        if (!named.contains(name) && !(isUpdating && name.ends_with(temporaryEnd)))
+        if (!records.digests.contains(name) && !named.contains(name) && !(isUpdating && name.ends_with(temporaryEnd)))
             strays.push_back(name);
     return strays;
 }

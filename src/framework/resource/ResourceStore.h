@@ -2,6 +2,7 @@
 
 #include "framework/resource/ResourceCatalog.h"
 #include "framework/resource/ResourceRecords.h"
+#include "framework/resource/WorkerPool.h"
 
 #include <optional>
 #include <stop_token>
@@ -25,8 +26,10 @@ struct Suspects
 class ResourceStore
 {
 public:
-    /// A stop ends a survey with an Error.
-    ResourceStore(ResourceFolders folders, Suspects& suspects, std::stop_token stop);
+    /// A stop ends a survey with an Error. `helpers` share the reading of the folders; they must not be the threads
+    /// that call.
+    ResourceStore(ResourceFolders folders, Suspects& suspects, std::stop_token stop, WorkerPool& helpers,
+                  int helperCount);
 
     /// Empty when it is missing or damaged.
     const VersionListPtr& InstalledList() const { return m_installed; }
@@ -46,12 +49,20 @@ public:
     int removedCount = 0;
 
 private:
+    struct Look;
+    struct Sighting;
+
+    static Look LookAt(const std::string& path);
+    std::string ListWritable();
+    std::vector<Sighting> Sight(const std::vector<ResourceInfo>& resources);
+    ResourcePlace Locate(const ResourceInfo& resource, const Sighting& sighting);
     ResourcePlace Locate(const ResourceInfo& resource);
     bool IsPackaged(const ResourceInfo& resource);
     bool IsSound(const ResourceInfo& resource, const std::string& path, bool isVouchedFor);
+    bool IsSound(const ResourceInfo& resource, const std::string& path, bool isVouchedFor, const Look& look);
 
     ResourceRecords RecordsOf(const ResourceInventory& inventory) const;
-    std::vector<std::string> ListStrays(const ResourceInventory& installed) const;
+    std::vector<std::string> ListStrays(const ResourceInventory& installed, const ResourceRecords& records) const;
     void NameStagedFiles(ResourceInventory& installed);
     void RemoveStrays(const std::vector<std::string>& names);
     void ReplaceDurably(const std::string& path, Engine::ByteView content);
@@ -59,6 +70,8 @@ private:
     ResourceFolders m_folders;
     Suspects& m_suspects;
     std::stop_token m_stop;
+    WorkerPool& m_helpers;
+    int m_helperCount;
 
     VersionListPtr m_installed;
     ResourceRecords m_records;

@@ -148,7 +148,7 @@ std::string ResourceUpdater::StoreList(const ResourceFolders& folders, const Ver
 
 ResourceCheckResult ResourceUpdater::RunCheck(const ResourceFolders& folders)
 {
-    ResourceStore store(folders, m_suspects, m_stop.get_token());
+    ResourceStore store(folders, m_suspects, m_stop.get_token(), m_helpers, HelperCount);
     ResourceInventory target = SurveyTarget(store, folders);
     ResourceCheckResult result = CountMissing(target);
     if (result.updateCount == 0 && target.list == Fetched())
@@ -160,7 +160,7 @@ ResourceCheckResult ResourceUpdater::RunCheck(const ResourceFolders& folders)
 
 bool ResourceUpdater::RunUpdate(const ResourceFolders& folders, const UpdateChannel& channel)
 {
-    ResourceStore store(folders, m_suspects, m_stop.get_token());
+    ResourceStore store(folders, m_suspects, m_stop.get_token(), m_helpers, HelperCount);
     ResourceInventory target = SurveyTarget(store, folders);
     if (target.list->signedBytes.empty())
         throw Error("There is no version list to update by.");

@@ -51,6 +51,9 @@ private:
     std::mutex m_mutex;
     VersionListPtr m_fetched; ///< Fetched in this run and not yet installed.
 
+    /// Helpers of the survey, which looks at thousands of files. They are stopped after the thread they help.
+    static constexpr int HelperCount = 3;
+    WorkerPool m_helpers{HelperCount};
     WorkerPool m_thread{1};
 };
 

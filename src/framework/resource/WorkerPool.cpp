@@ -3,6 +3,10 @@
 #include <asio/post.hpp>
 #include <asio/thread_pool.hpp>
 
+#include <exception>
+#include <latch>
+#include <vector>
+
 namespace Framework
 {
 
@@ -18,6 +22,40 @@ WorkerPool::~WorkerPool() = default;
 void WorkerPool::Run(std::function<void()> job)
 {
     asio::post(m_threads->get_executor(), std::move(job));
+}
+
+void WorkerPool::RunAll(std::span<const std::function<void()>> jobs)
+{
+    if (jobs.empty())
+        return;
+    std::vector<std::exception_ptr> errors(jobs.size());
+    std::latch ended(static_cast<std::ptrdiff_t>(jobs.size() - 1));
+    for (std::size_t i = 1; i < jobs.size(); ++i)
+        Run(
+            [&, i]
+            {
+                try
+                {
+                    jobs[i]();
+                }
+                catch (...)
+                {
+                    errors[i] = std::current_exception();
+                }
+                ended.count_down();
+            });
+    try
+    {
+        jobs[0]();
+    }
+    catch (...)
+    {
+        errors[0] = std::current_exception();
+    }
+    ended.wait();
+    for (const std::exception_ptr& error : errors)
+        if (error)
+            std::rethrow_exception(error);
 }
 
 void WorkerPool::Stop()

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 namespace Framework
 {
@@ -17,6 +18,10 @@ public:
 
     /// From any thread. `job` must not throw.
     void Run(std::function<void()> job);
+
+    /// Runs the first job on the calling thread and the others on the pool, and returns when all have ended. Rethrows
+    /// the error of the first job in the span that threw. Not from one of the pool's own threads.
+    void RunAll(std::span<const std::function<void()>> jobs);
 
     /// Waits for the jobs that are running. No other runs afterwards.
     void Stop();
