@@ -9,7 +9,6 @@
 void PreferLargePages()
 {
     constexpr int MiB = 1 << 20;
-    mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, 32 * MiB);
     mallopt(M_TOP_PAD, 128 * MiB);
 
