@@ -33,22 +33,38 @@ std::string ResourceFolders::Temporary(const std::string& name) const
     return name + "." + scheme->TempExtension();
 }
 
-VersionListPtr ResourceFolders::ReadList(const std::string& path) const
+VersionListPtr OpenedList::Open(Bytes signedList, Bytes key)
 {
-    return OpenList(ReadLocatedFile(path));
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_list && m_key == key && m_list->signedBytes == signedList)
+            return m_list;
+    }
+    VersionListPtr list = std::make_shared<VersionList>(VersionList::Open(std::move(signedList), AsText(key)));
+    const std::lock_guard lock(m_mutex);
+    m_key = std::move(key);
+    m_list = list;
+    return list;
 }
 
-VersionListPtr ResourceFolders::OpenList(Bytes signedList) const
+VersionListPtr ResourceFolders::ReadList(const std::string& path, OpenedList* opened) const
 {
-    const Bytes key = ReadLocatedFile(Format("{0}/{1}", readOnly, ListKeyFileName));
+    return OpenList(ReadLocatedFile(path), opened);
+}
+
+VersionListPtr ResourceFolders::OpenList(Bytes signedList, OpenedList* opened) const
+{
+    Bytes key = ReadLocatedFile(Format("{0}/{1}", readOnly, ListKeyFileName));
+    if (opened)
+        return opened->Open(std::move(signedList), std::move(key));
     return std::make_shared<VersionList>(VersionList::Open(std::move(signedList), AsText(key)));
 }
 
-VersionListPtr ResourceFolders::FindList(const std::string& path) const
+VersionListPtr ResourceFolders::FindList(const std::string& path, OpenedList* opened) const
 {
     try
     {
-        return Package::Locate(path) ? ReadList(path) : nullptr;
+        return Package::Locate(path) ? ReadList(path, opened) : nullptr;
     }
     catch (const Error& error)
     {

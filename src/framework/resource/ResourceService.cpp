@@ -132,9 +132,14 @@ void ResourceService::UpdateResources(UpdateResourcesCallback onComplete)
         updater->Update(Folders(), OpenChannel(), std::move(onComplete));
 }
 
+// The first check of the start goes by the installed list, which is read while the start does other things.
 void ResourceService::OnFirstFrame()
 {
     m_mode = resourceMode;
+    const bool isUpdatable = m_mode == ResourceMode::Updatable || m_mode == ResourceMode::UpdatableWhilePlaying;
+    if (m_scheme && isUpdatable && !IsEditorMode())
+        if (ResourceUpdater* updater = UpdaterFor(ResourceMode::Updatable))
+            updater->ReadAhead(Folders());
 }
 
 void ResourceService::OnFrame()

@@ -40,15 +40,15 @@ catch (const IoError& error)
     return {std::nullopt, error.what()};
 }
 
-ResourceStore::ResourceStore(ResourceFolders folders, Suspects& suspects, std::stop_token stop, WorkerPool& helpers,
-                             int helperCount)
-    : m_folders(std::move(folders)), m_suspects(suspects), m_stop(std::move(stop)), m_helpers(helpers),
-      m_helperCount(helperCount)
+ResourceStore::ResourceStore(ResourceFolders folders, OpenedList& opened, Suspects& suspects, std::stop_token stop,
+                             WorkerPool& helpers, int helperCount)
+    : m_folders(std::move(folders)), m_opened(opened), m_suspects(suspects), m_stop(std::move(stop)),
+      m_helpers(helpers), m_helperCount(helperCount)
 {
     // Reading the list takes about as long as listing the folder, and neither needs the other. What they log keeps
     // its order.
     std::string listingError;
-    const std::function<void()> jobs[] = {[&] { m_installed = m_folders.FindList(m_folders.ListPath()); },
+    const std::function<void()> jobs[] = {[&] { m_installed = m_folders.FindList(m_folders.ListPath(), &m_opened); },
                                           [&] { listingError = ListWritable(); }};
     m_helpers.RunAll(jobs);
     if (!listingError.empty())

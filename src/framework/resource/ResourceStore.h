@@ -27,9 +27,9 @@ class ResourceStore
 {
 public:
     /// A stop ends a survey with an Error. `helpers` share the reading of the folders; they must not be the threads
-    /// that call.
-    ResourceStore(ResourceFolders folders, Suspects& suspects, std::stop_token stop, WorkerPool& helpers,
-                  int helperCount);
+    /// that call. The installed list is opened through `opened`.
+    ResourceStore(ResourceFolders folders, OpenedList& opened, Suspects& suspects, std::stop_token stop,
+                  WorkerPool& helpers, int helperCount);
 
     /// Empty when it is missing or damaged.
     const VersionListPtr& InstalledList() const { return m_installed; }
@@ -68,6 +68,7 @@ private:
     void ReplaceDurably(const std::string& path, Engine::ByteView content);
 
     ResourceFolders m_folders;
+    OpenedList& m_opened;
     Suspects& m_suspects;
     std::stop_token m_stop;
     WorkerPool& m_helpers;

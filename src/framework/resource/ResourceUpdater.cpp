@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/io/Package.h"
 
 namespace Framework
 {
@@ -37,6 +38,24 @@ ResourceUpdater::~ResourceUpdater()
     m_thread.Stop();
 }
 
+void ResourceUpdater::ReadAhead(const ResourceFolders& folders)
+{
+    m_thread.Run(
+        [=, this]
+        {
+            try
+            {
+                if (Package::Locate(folders.ListPath()))
+                    folders.ReadList(folders.ListPath(), &m_opened);
+            }
+            catch (const std::exception&)
+            {
+                // The operation that needs the list reads it again, and tells of the error.
+                return;
+            }
+        });
+}
+
 void ResourceUpdater::InitPackaged(const ResourceFolders& folders, Action onComplete)
 {
     m_thread.Run(
@@ -61,7 +80,7 @@ bool ResourceUpdater::SelectList(const ResourceFolders& folders, std::int32_t ve
     const auto matches = [&](const VersionListPtr& list) { return list && list->internalResourceVersion == version; };
     if (matches(Fetched()))
         return true;
-    if (!matches(folders.FindList(folders.ListPath())))
+    if (!matches(folders.FindList(folders.ListPath(), &m_opened)))
         return false;
     SetFetched(nullptr);
     return true;
@@ -148,7 +167,7 @@ std::string ResourceUpdater::StoreList(const ResourceFolders& folders, const Ver
 
 ResourceCheckResult ResourceUpdater::RunCheck(const ResourceFolders& folders)
 {
-    ResourceStore store(folders, m_suspects, m_stop.get_token(), m_helpers, HelperCount);
+    ResourceStore store(folders, m_opened, m_suspects, m_stop.get_token(), m_helpers, HelperCount);
     ResourceInventory target = SurveyTarget(store, folders);
     ResourceCheckResult result = CountMissing(target);
     if (result.updateCount == 0 && target.list == Fetched())
@@ -160,7 +179,7 @@ ResourceCheckResult ResourceUpdater::RunCheck(const ResourceFolders& folders)
 
 bool ResourceUpdater::RunUpdate(const ResourceFolders& folders, const UpdateChannel& channel)
 {
-    ResourceStore store(folders, m_suspects, m_stop.get_token(), m_helpers, HelperCount);
+    ResourceStore store(folders, m_opened, m_suspects, m_stop.get_token(), m_helpers, HelperCount);
     ResourceInventory target = SurveyTarget(store, folders);
     if (target.list->signedBytes.empty())
         throw Error("There is no version list to update by.");

@@ -22,6 +22,10 @@ public:
     /// Stops the running operation and waits for it.
     ~ResourceUpdater();
 
+    /// Opens the installed list on the thread, so that the operation that needs it next finds it verified and parsed
+    /// if the file has not changed meanwhile. It logs nothing: a list that cannot be opened is left to that operation.
+    void ReadAhead(const ResourceFolders& folders);
+
     void InitPackaged(const ResourceFolders& folders, Engine::Action onComplete);
 
     /// Blocks while it reads the installed list.
@@ -47,6 +51,7 @@ private:
     const Publish m_publish;
     std::stop_source m_stop;
     Suspects m_suspects;
+    OpenedList m_opened; ///< Not for a fetched list, which must stay a list of its own.
 
     std::mutex m_mutex;
     VersionListPtr m_fetched; ///< Fetched in this run and not yet installed.

@@ -8,6 +8,7 @@
 #include "framework/resource/VersionList.h"
 #include "shell/core/Utility.h"
 #include "shell/resource/ResourceTest.h"
+#include "support/LogCapture.h"
 #include "support/Nginx.h"
 #include "support/Noise.h"
 #include "support/ScriptedServer.h"
@@ -316,6 +317,31 @@ TEST_F(ResourceUpdate, ALostListOrLostRecordsCostNoDownload)
     ASSERT_TRUE(HotUpdate(address, release));
     EXPECT_THAT(events, SizeIs(3));
     EXPECT_EQ(LoadAll(second), second);
+}
+
+TEST_F(ResourceUpdate, AListThatChangesAfterTheStartIsReadAgain)
+{
+    Prepare();
+    const std::string listPath = data / "Resources/List.dat";
+    const Bytes older = ReadFile(listPath);
+    ASSERT_TRUE(HotUpdate(PathToAddress(work / "release"), release));
+
+    Start();
+    ASSERT_EQ(resources->CheckVersionList(2), CheckVersionListResult::Updated);
+    Damage(listPath, 5);
+    {
+        const LogCapture log;
+        EXPECT_EQ(resources->CheckVersionList(2), CheckVersionListResult::NeedUpdate);
+        Check();
+        EXPECT_EQ(log.Count("Cannot use"), 2) << "once for each look at the damaged list";
+    }
+    EXPECT_EQ(LoadAll(first), first) << "the package's version stands in";
+
+    WriteFile(listPath, older);
+    EXPECT_EQ(resources->CheckVersionList(2), CheckVersionListResult::NeedUpdate);
+    EXPECT_EQ(resources->CheckVersionList(1), CheckVersionListResult::Updated);
+    EXPECT_EQ(Check().updateCount, 0);
+    EXPECT_EQ(LoadAll(first), first);
 }
 
 TEST_F(ResourceUpdate, TheSpeedFollowsTheBytesAndAShutdownEndsAStalledUpdate)
