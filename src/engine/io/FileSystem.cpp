@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 
 #include <algorithm>
+#include <atomic>
 #include <ranges>
 
 namespace Engine
@@ -11,7 +12,8 @@ namespace Engine
 namespace
 {
 
-FileSystem* s_replacement = nullptr;
+// A test swaps it while helper threads may be reading.
+std::atomic<FileSystem*> s_replacement = nullptr;
 
 void CollectFiles(const std::string& folder, const std::string& prefix, std::vector<std::string>& files)
 {
@@ -42,7 +44,8 @@ std::unique_ptr<File> CreateFile(const std::string& path, ByteView content)
 
 FileSystem& FileSystem::Current()
 {
-    return s_replacement ? *s_replacement : Native();
+    FileSystem* const replacement = s_replacement.load();
+    return replacement ? *replacement : Native();
 }
 
 void FileSystem::SetCurrent(FileSystem& replacement)
