@@ -97,15 +97,15 @@ void RunApplication(const LaunchOptions& options, HostMode mode, InputScript* sc
             OpenOnDesktop(url);
     };
 
+    // The scene is loaded before the window opens, so that what its wake starts on other threads runs while the
+    // window's driver loads.
     std::optional<Window> window;
     if (headless)
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    else
-        window.emplace();
-
     Application application(options);
-    if (window)
+    if (!headless)
     {
+        window.emplace();
         window->SetTitle(application.GetManifest().title);
         application.drawFrame = {&*window, &Window::Show};
     }

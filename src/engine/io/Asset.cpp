@@ -51,18 +51,27 @@ AssetDecoder DecoderFor(std::string_view name)
     return found == AssetDecoders().end() ? AssetDecoder{.decode = KeepAsText} : *found;
 }
 
-void CollectLinks(const JsonNode& node, std::set<std::string>& names)
+// The texts of every member named `link`.
+void CollectLinks(const JsonNode& node, std::string_view link, std::set<std::string>& names)
 {
     if (node.IsArray())
         for (const JsonNode& item : node.Items())
-            CollectLinks(item, names);
+            CollectLinks(item, link, names);
     else if (node.IsObject())
         for (const auto& [key, value] : node.Members())
         {
-            if (key == "asset" && value.IsText())
+            if (key == link && value.IsText())
                 names.insert(value.AsText());
-            CollectLinks(value, names);
+            CollectLinks(value, link, names);
         }
+}
+
+std::vector<std::string> ListLinks(const std::string& name, ByteView bytes, std::string_view link)
+{
+    std::set<std::string> names;
+    if (IsDocumentAsset(name))
+        CollectLinks(JsonDocument(AsText(bytes), name).Root(), link, names);
+    return {names.begin(), names.end()};
 }
 
 } // namespace
@@ -123,10 +132,12 @@ std::shared_ptr<Asset> DecodeAsset(const std::string& name, Bytes bytes, const A
 
 std::vector<std::string> ListAssetLinks(const std::string& name, ByteView bytes)
 {
-    std::set<std::string> names;
-    if (IsDocumentAsset(name))
-        CollectLinks(JsonDocument(AsText(bytes), name).Root(), names);
-    return {names.begin(), names.end()};
+    return ListLinks(name, bytes, "asset");
+}
+
+std::vector<std::string> ListPackagedLinks(const std::string& name, ByteView bytes)
+{
+    return ListLinks(name, bytes, "packaged");
 }
 
 } // namespace Engine

@@ -59,4 +59,7 @@ std::shared_ptr<Asset> DecodeAsset(const std::string& name, Bytes bytes, const A
 /// The names that DecodeAsset will ask its loader for, each once. Any thread. Throws FormatError.
 std::vector<std::string> ListAssetLinks(const std::string& name, ByteView bytes);
 
+/// The packaged files that the document links to, each once. Any thread. Throws FormatError.
+std::vector<std::string> ListPackagedLinks(const std::string& name, ByteView bytes);
+
 } // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/io/Package.h"
 
+#include <future>
 #include <map>
 #include <set>
 
@@ -18,7 +19,15 @@ namespace
 std::map<std::string, std::weak_ptr<Asset>> s_packagedInUse;
 std::set<std::string> s_packagedLoading;
 
-const RestartHook s_forgetPackaged([] { s_packagedInUse.clear(); });
+// What Prefetch is decoding, until a Load takes it.
+std::map<std::string, std::future<std::shared_ptr<Asset>>> s_prefetched;
+
+const RestartHook s_forgetPackaged(
+    []
+    {
+        s_packagedInUse.clear();
+        s_prefetched.clear();
+    });
 
 std::optional<FileSlice> FindPackaged(const std::string& name)
 {
@@ -26,6 +35,27 @@ std::optional<FileSlice> FindPackaged(const std::string& name)
 }
 
 } // namespace
+
+void PackagedAssets::Prefetch(const std::string& name)
+{
+    const std::optional<FileSlice> document = FindPackaged(name);
+    std::vector<std::string> links;
+    try
+    {
+        links = document ? ListPackagedLinks(name, document->Read()) : links;
+    }
+    catch (const Error&)
+    {
+        return;
+    }
+    for (const std::string& link : links)
+    {
+        const std::optional<FileSlice> picture = link.ends_with(".png") ? FindPackaged(link) : std::nullopt;
+        if (picture && !s_prefetched.contains(link) && s_packagedInUse[link].expired())
+            s_prefetched[link] = std::async(std::launch::async, [link, bytes = picture->Read()]() mutable
+                                            { return DecodeAsset(link, std::move(bytes)); });
+    }
+}
 
 std::optional<std::string> PackagedAssets::Text(const std::string& name)
 {
@@ -39,6 +69,12 @@ std::shared_ptr<Asset> PackagedAssets::Load(const std::string& name)
 {
     if (std::shared_ptr<Asset> asset = s_packagedInUse[name].lock())
         return asset;
+    if (auto prefetched = s_prefetched.extract(name))
+    {
+        std::shared_ptr<Asset> asset = prefetched.mapped().get();
+        s_packagedInUse[name] = asset;
+        return asset;
+    }
     const std::optional<FileSlice> slice = FindPackaged(name);
     if (!slice)
         throw IoError(Format("The package holds no 'Packaged/{0}'.", name));

@@ -182,6 +182,7 @@ void GameEntry::OnWake()
     const auto empty = [](auto&... slots) { ((slots = nullptr), ...); };
     empty(Base, DataNode, DataTable, Download, Entity, Event, Fsm, ObjectPool, Procedure, Resource, Scene, Setting,
           Sound, UI, WebRequest, Config, Network, Platform);
+    PrefetchStartupForm();
 }
 
 void GameEntry::OnFirstFrame()

@@ -251,6 +251,7 @@ private:
 
     /// With the operations on the start-up screens, in startup/GameEntryScreens.cpp.
     static void DetectExit();
+    static void PrefetchStartupForm();
 
     bool m_ShowAllLog = true;
     bool m_isShutDown = false;

@@ -24,6 +24,11 @@ namespace
 Ref<UpdateResourceForm> s_startupForm;
 Ref<IgnoreClickForm> s_ignoreClickForm;
 
+std::string ScreenFile(std::string_view name)
+{
+    return Format("UI/{0}.template", name);
+}
+
 template <class Form>
 Ref<Form> CreateOnTop(std::string_view name)
 {
@@ -32,7 +37,7 @@ Ref<Form> CreateOnTop(std::string_view name)
     if (!group)
         throw Error(Format("There is no UI group 'TopTop' to show {0} in.", name));
 
-    const std::string file = Format("UI/{0}.template", name);
+    const std::string file = ScreenFile(name);
     const Ref<SceneObject> object = PackagedAssets::Load<ObjectTemplate>(file)->Instantiate(group);
     const Ref<Form> form = object->GetComponent<Form>();
     if (!form || !object->GetRect())
@@ -45,6 +50,13 @@ Ref<Form> CreateOnTop(std::string_view name)
 }
 
 } // namespace
+
+// Its pictures take longer to decode than anything else of a start's first frame, and can be decoded while the window
+// opens.
+void GameEntry::PrefetchStartupForm()
+{
+    PackagedAssets::Prefetch(ScreenFile("UpdateResourceForm"));
+}
 
 Ref<UpdateResourceForm> GameEntry::StartupForm()
 {

@@ -1,6 +1,7 @@
 #include "engine/base/Error.h"
 #include "engine/io/Fields.h"
 #include "engine/io/PackagedAssets.h"
+#include "engine/render/Png.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
@@ -100,6 +101,41 @@ TEST_F(Templates, ALinkThatFailsOrLeadsInACircleLeavesItsFieldEmpty)
             PackagedAssets::Load<ObjectTemplate>("Loop.template")->Instantiate()->GetComponent<Linker>()->text);
     }
     EXPECT_EQ(log.Count("Loop.template: components[0].text"), 3);
+}
+
+TEST_F(Templates, APrefetchedPictureLoadsAsItWouldHaveWithoutAndSoDoesItsError)
+{
+    Texture picture(3, 2);
+    picture.SetPixel(2, 1, Color(1, 0, 0, 1));
+    const Bytes png = EncodePng(picture);
+    project.Write("Packaged/Pictures/Dot.png", AsText(png));
+    project.Write("Packaged/Pictures/Broken.png", "not a picture");
+    project.Write("Packaged/Screen.template", R"({"name": "a", "x": [{"packaged": "Pictures/Dot.png"}],
+        "y": {"z": {"packaged": "Pictures/Broken.png"}}, "w": {"packaged": "Missing.png"}})");
+    project.Write("Packaged/Unreadable.template", "{");
+
+    // Neither a document that does not read nor one that is missing is the prefetch's to report.
+    for (const char* document : {"Unreadable.template", "Missing.template", "Screen.template"})
+        EXPECT_NO_THROW(PackagedAssets::Prefetch(document));
+    // The files were read by then.
+    project.Write("Packaged/Pictures/Dot.png", "changed");
+    const auto dot = PackagedAssets::Load<Texture>("Pictures/Dot.png");
+    ASSERT_TRUE(dot);
+    EXPECT_EQ(dot->name, "Pictures/Dot.png");
+    EXPECT_EQ(dot->GetPixel(2, 1), Color(1, 0, 0, 1));
+    EXPECT_EQ(PackagedAssets::Load("Pictures/Dot.png"), dot);
+
+    std::string prefetched;
+    try
+    {
+        PackagedAssets::Load("Pictures/Broken.png");
+    }
+    catch (const FormatError& error)
+    {
+        prefetched = error.what();
+    }
+    EXPECT_THAT(prefetched, testing::StartsWith("Pictures/Broken.png: not a sound PNG picture"));
+    EXPECT_THAT([] { PackagedAssets::Load("Pictures/Broken.png"); }, testing::ThrowsMessage<FormatError>(prefetched));
 }
 
 TEST_F(Templates, RectanglesFollowTheirParentAndTheirTransform)
