@@ -5,9 +5,6 @@
 
 #include <dlfcn.h>
 
-#include <mutex>
-#include <thread>
-
 namespace Engine
 {
 namespace
@@ -48,12 +45,6 @@ const Codecs& Codecs::Get()
     if (!loaded.codecs)
         throw Error(loaded.error);
     return *loaded.codecs;
-}
-
-void Codecs::LoadEarly()
-{
-    static std::once_flag started;
-    std::call_once(started, [] { std::thread(TheCodecs).detach(); });
 }
 
 } // namespace Engine

@@ -35,11 +35,6 @@ public:
     /// Loads that library on first use; do that off the main thread where you can. Throws an Error when it is missing.
     static const Codecs& Get();
 
-    /// Starts loading that library on a thread of its own, the first time only, and returns at once. While it loads,
-    /// every other thread that starts a thread or loads a library waits, so the sooner it begins, the less that
-    /// costs. A failure is left for Get to report.
-    static void LoadEarly();
-
     virtual ~Codecs() = default;
 
     /// The samples of an AudioClip. Throws FormatError.

@@ -21,14 +21,15 @@ VideoPlayer::~VideoPlayer() = default;
 void VideoPlayer::Play()
 {
     // Its parent may start it while waking, before its own turn to be enabled has come.
-    if (m_stream || !Enabled() || !Owner().ActiveInHierarchy())
+    if (m_stream || m_askedInFrame || !Enabled() || !Owner().ActiveInHierarchy())
         return;
     Stop();
-    m_stream = std::make_unique<VideoStream>(clip, loop);
+    m_askedInFrame = Time::FrameCount();
 }
 
 void VideoPlayer::Stop()
 {
+    m_askedInFrame.reset();
     m_stream.reset();
     m_texture.reset();
     m_frame = {};
@@ -56,6 +57,11 @@ void VideoPlayer::OnDisabled()
 
 void VideoPlayer::OnFrame()
 {
+    if (m_askedInFrame && Time::FrameCount() > *m_askedInFrame)
+    {
+        m_askedInFrame.reset();
+        m_stream = std::make_unique<VideoStream>(clip, loop);
+    }
     if (!m_stream)
         return;
     const bool wasPlaying = IsPlaying();

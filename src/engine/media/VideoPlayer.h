@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 
+#include <optional>
+
 namespace Engine
 {
 
@@ -30,7 +32,9 @@ constexpr std::string_view EnumNames(VideoOutput)
 ///     player->onError.Add({this, &Intro::Skip});
 ///     player->Play();
 ///
-/// Its signals come in its step, never inside Play. It stops when it is disabled.
+/// Its signals come in its step, never inside Play. It stops when it is disabled. Decoding starts in the step after
+/// Play, once the frame that asked has been drawn: the decoder's thread loads the codecs' library first, and while a
+/// library loads, drawing with a shader that has not been drawn with before waits for it.
 class VideoPlayer final : public SceneComponent, private DrawSource
 {
 public:
@@ -77,6 +81,7 @@ private:
     void Fail(const std::string& message);
 
     std::unique_ptr<VideoStream> m_stream;
+    std::optional<std::int64_t> m_askedInFrame; ///< Of a Play whose stream has yet to start.
     VideoFrame m_frame;
     std::shared_ptr<Texture> m_texture;
     double m_time = 0;

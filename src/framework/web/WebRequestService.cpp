@@ -40,6 +40,13 @@ private:
     Bytes m_body;
 };
 
+// The client's thread starts with the service, early in a start: once the video's codecs are loading, a thread that
+// starts waits for them.
+WebRequestService::WebRequestService()
+{
+    m_client.emplace();
+}
+
 void WebRequestService::Get(std::string url, std::any userData)
 {
     Send({.url = std::move(url), .allowsFile = true}, std::move(userData));

@@ -30,6 +30,8 @@ class WebRequestService final : public Service
 public:
     static constexpr std::size_t MaxResponseSize = 64UL * 1024 * 1024;
 
+    WebRequestService();
+
     /// `url` may also be the Engine::PathToAddress of a file, packaged or not.
     void Get(std::string url, std::any userData = {});
     void Post(std::string url, Engine::HttpForm form, std::any userData = {});

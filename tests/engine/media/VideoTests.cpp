@@ -121,6 +121,12 @@ TEST_F(Videos, ABrokenClipIsReportedOnceInALaterStep)
     player->clip = nullptr;
     player->Play();
     EXPECT_TRUE(StepUntil([this] { return errors.size() == 2; }));
+
+    // Decoding starts in the step after Play, and a Stop before then cancels it.
+    player->Play();
+    player->Stop();
+    Step(10);
+    EXPECT_EQ(errors.size(), 2);
 }
 
 } // namespace
