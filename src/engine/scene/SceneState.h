@@ -40,8 +40,13 @@ public:
     {
         CloseGaps();
         for (std::size_t i = 0, count = m_components.size(); i < count; ++i)
+        {
+            // Components lie apart in memory, so the one a few places on is fetched while this one steps.
+            if (i + PrefetchDistance < count)
+                __builtin_prefetch(m_components[i + PrefetchDistance]);
             if (SceneComponent* const component = m_components[i])
                 component->Guard([component, step] { step(*component); });
+        }
     }
 
     void CloseGaps()
@@ -54,6 +59,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t PrefetchDistance = 16;
+
     int m_step;
     std::vector<SceneComponent*> m_components;
     bool m_hasGaps = false;
