@@ -138,6 +138,7 @@ std::vector<ResourceStore::Sighting> ResourceStore::Sight(const std::vector<Reso
     };
     const std::size_t shares = static_cast<std::size_t>(m_helperCount) + 1;
     std::vector<std::function<void()>> jobs;
+    jobs.reserve(shares);
     for (std::size_t share = 0; share < shares; ++share)
         jobs.emplace_back([&, share]
                           { sight(resources.size() * share / shares, resources.size() * (share + 1) / shares); });
