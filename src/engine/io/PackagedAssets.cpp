@@ -39,10 +39,12 @@ std::optional<FileSlice> FindPackaged(const std::string& name)
 void PackagedAssets::Prefetch(const std::string& name)
 {
     const std::optional<FileSlice> document = FindPackaged(name);
+    if (!document)
+        return;
     std::vector<std::string> links;
     try
     {
-        links = document ? ListPackagedLinks(name, document->Read()) : links;
+        links = ListPackagedLinks(name, document->Read());
     }
     catch (const Error&)
     {
