@@ -19,8 +19,10 @@ namespace
 std::map<std::string, std::weak_ptr<Asset>> s_packagedInUse;
 std::set<std::string> s_packagedLoading;
 
+using Decoding = std::future<std::shared_ptr<Asset>>;
+
 // What Prefetch is decoding, until a Load takes it.
-std::map<std::string, std::future<std::shared_ptr<Asset>>> s_prefetched;
+std::map<std::string, Decoding> s_prefetched;
 
 const RestartHook s_forgetPackaged(
     []
@@ -34,28 +36,57 @@ std::optional<FileSlice> FindPackaged(const std::string& name)
     return Package::Find("Packaged/" + name);
 }
 
+// Nothing for a picture that is not there. What finding or reading it meets is kept for its Load to throw, as that
+// would have thrown it reading the file itself.
+std::optional<Decoding> StartDecoding(const std::string& link)
+{
+    Bytes bytes;
+    try
+    {
+        const std::optional<FileSlice> picture = FindPackaged(link);
+        if (!picture)
+            return std::nullopt;
+        bytes = picture->Read();
+    }
+    catch (const Error&)
+    {
+        std::promise<std::shared_ptr<Asset>> failed;
+        failed.set_exception(std::current_exception());
+        return failed.get_future();
+    }
+    return std::async(std::launch::async,
+                      [link, bytes = std::move(bytes)]() mutable { return DecodeAsset(link, std::move(bytes)); });
+}
+
 } // namespace
 
 void PackagedAssets::Prefetch(const std::string& name)
 {
-    const std::optional<FileSlice> document = FindPackaged(name);
-    if (!document)
-        return;
     std::vector<std::string> links;
     try
     {
+        const std::optional<FileSlice> document = FindPackaged(name);
+        if (!document)
+            return;
         links = ListPackagedLinks(name, document->Read());
     }
-    catch (const Error&)
+    catch (const std::exception&)
     {
         return;
     }
     for (const std::string& link : links)
     {
-        const std::optional<FileSlice> picture = link.ends_with(".png") ? FindPackaged(link) : std::nullopt;
-        if (picture && !s_prefetched.contains(link) && s_packagedInUse[link].expired())
-            s_prefetched[link] = std::async(std::launch::async, [link, bytes = picture->Read()]() mutable
-                                            { return DecodeAsset(link, std::move(bytes)); });
+        if (!link.ends_with(".png") || s_prefetched.contains(link) || !s_packagedInUse[link].expired())
+            continue;
+        try
+        {
+            if (std::optional<Decoding> decoding = StartDecoding(link))
+                s_prefetched.emplace(link, std::move(*decoding));
+        }
+        catch (const std::exception&)
+        {
+            // No thread could be had for it, and its Load reads it.
+        }
     }
 }
 

@@ -20,8 +20,9 @@ public:
     static std::shared_ptr<Asset> Load(const std::string& name);
 
     /// Starts decoding the pictures that the packaged document `name` links to, each on a thread of its own, so that
-    /// the Load of each finds it decoded, or waits for it. What a picture's decoding throws, its Load throws. A
-    /// document that is missing or does not read is left alone. Cheap on the calling thread: it reads the files.
+    /// the Load of each finds it decoded, or waits for it. It neither throws nor logs: what finding, reading or
+    /// decoding a picture throws, its Load throws, and a document that is missing or does not read is left alone.
+    /// Cheap on the calling thread: it reads the files.
     static void Prefetch(const std::string& name);
 
     /// Empty when the asset is not a T.

@@ -1,3 +1,4 @@
+#include "engine/base/Error.h"
 #include "engine/base/Format.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -9,6 +10,7 @@
 #include "shell/sdk/SDKComponent.h"
 #include "shell/startup/IgnoreClickForm.h"
 #include "shell/startup/UpdateResourceForm.h"
+#include "support/FaultyFileSystem.h"
 #include "support/Pointer.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedServer.h"
@@ -50,6 +52,35 @@ TEST_F(BootServices, TheStartupScreenLastsUntilTheGameIsEnteredAndReturnsWithARe
     GameEntry::Shutdown(Framework::ShutdownType::Restart);
     Step(2);
     EXPECT_TRUE(GameEntry::StartupForm());
+}
+
+// The screen's pictures are read while the window opens, and a fault there reaches the log only through the screen,
+// in its place among the screen's lines, as when the screen reads a picture itself.
+TEST_F(BootServices, AFaultInReadingTheStartupScreenIsReportedOnceByTheScreen)
+{
+    for (int operation = 1;; ++operation)
+    {
+        SCOPED_TRACE(operation);
+        bool hasStruckAhead = false;
+        bool hasStruck = false;
+        {
+            const Testing::FaultyFileSystem files(project / "Packaged/UI/Startup", Testing::FileFault::FailOnce,
+                                                  operation);
+            Boot();
+            hasStruckAhead = files.HasStruck();
+            EXPECT_THAT(log.Errors(), testing::IsEmpty());
+            GameEntry::StartupForm();
+            hasStruck = files.HasStruck();
+        }
+        if (!hasStruck)
+            break;
+        EXPECT_THAT(log.Errors(), testing::ElementsAre(
+                                      testing::AllOf(testing::StartsWith("E UI/UpdateResourceForm.template: children["),
+                                                     testing::HasSubstr("/Packaged/UI/Startup/"))));
+        // Every picture is read ahead, which the video is not: it is looked up, opened and read by the screen.
+        EXPECT_EQ(hasStruckAhead, !log.Has("Background.mp4"));
+        log.Clear();
+    }
 }
 
 TEST_F(BootServices, TheExitDialogQuitsOnlyWhenConfirmedAndNotThroughTheBlocker)
