@@ -20,7 +20,9 @@ enum class FileFault
 };
 
 /// Takes the file system's place while it lives, and brings a fault on the Nth operation inside one small folder.
-/// Syncs are only noted, so they cost nothing. Make it and drop it while no other thread uses files.
+/// Syncs are only noted, so they cost nothing. Make it and drop it while no other thread uses files. It needs a set
+/// order, so work that is shared among threads for speed runs on one while it lives, and every run of a sweep brings
+/// its faults to the same operations.
 ///
 ///     for (int n = 1;; ++n)
 ///     {
@@ -52,6 +54,7 @@ public:
     void Remove(const std::string& path) override;
     void SyncFolder(const std::string& folder) override;
     void SyncVolume(const std::string& folder) override;
+    bool NeedsSetOrder() const override { return true; }
 
 private:
     class WatchedFile;

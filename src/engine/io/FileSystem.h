@@ -93,6 +93,10 @@ public:
 
     /// Blocks until everything on the volume that holds `folder` is on disk, names and contents.
     virtual void SyncVolume(const std::string& folder) = 0;
+
+    /// Whether it wants its operations one after another, in an order that is the same in every run, as one that
+    /// brings a fault on the Nth operation does. Work that is shared among threads for speed is then done on one.
+    virtual bool NeedsSetOrder() const { return false; }
 };
 
 bool FileExists(const std::string& path);

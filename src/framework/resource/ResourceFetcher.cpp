@@ -128,28 +128,42 @@ bool ResourceFetcher::FetchMissing(ResourceInventory& inventory)
 {
     constexpr int VerifyThreads = 3;
 
-    m_verifiers.emplace(VerifyThreads);
+    // A file system that needs a set order gets one download at a time, verified on the queue's thread before the
+    // next one starts.
+    const bool isInOrder = FileSystem::Current().NeedsSetOrder();
+    if (!isInOrder)
+        m_verifiers.emplace(VerifyThreads);
     m_openCount = std::ranges::count(inventory.places, ResourcePlace::Missing);
+    std::size_t open = m_openCount;
     for (std::size_t i = 0; i < inventory.places.size(); ++i)
         if (inventory.places[i] == ResourcePlace::Missing)
         {
             const ResourceInfo& resource = inventory.list->resources[i];
             Start({&resource, &inventory.places[i], m_folders.scheme->FileName(resource, false),
                    m_channel.AddressOf(m_folders.scheme->FileName(resource, true)), 0});
+            if (isInOrder)
+                AwaitOpenCount(--open);
         }
-
-    while (WaitForBatch())
-        FileSystem::Current().SyncVolume(m_folders.readWrite);
+    AwaitOpenCount(0);
     return std::ranges::count(inventory.places, ResourcePlace::Missing) == 0;
 }
 
-bool ResourceFetcher::WaitForBatch()
+void ResourceFetcher::AwaitOpenCount(std::size_t count)
+{
+    while (WaitForBatch(count))
+        FileSystem::Current().SyncVolume(m_folders.readWrite);
+}
+
+bool ResourceFetcher::WaitForBatch(std::size_t openCount)
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, m_stop, [&] { return m_openCount == 0 || m_unsyncedLength >= SyncBatchLength; });
+    m_changed.wait(lock, m_stop, [&] { return m_openCount <= openCount || m_unsyncedLength >= SyncBatchLength; });
     ThrowIfStopped();
+    // Once nothing is open, the install syncs what is left.
+    if (m_openCount == 0 || (m_openCount <= openCount && m_unsyncedLength < SyncBatchLength))
+        return false;
     m_unsyncedLength = 0;
-    return m_openCount > 0;
+    return true;
 }
 
 bool ResourceFetcher::ArrivesCompressed(const ResourceInfo& resource) const
@@ -172,8 +186,14 @@ void ResourceFetcher::Start(const Job& job)
         .length = static_cast<std::uint64_t>(ArrivesCompressed(resource) ? resource.compressedLength : resource.length),
         .isUrgent = job.retryCount > 0,
         .onStart = [this, name = job.name] { RaiseFor<ResourceUpdateStartEventArgs>(m_channel, name, [](auto&) {}); },
-        .onEnd = [this, job](const std::string& error)
-        { m_verifiers->Run([this, job, error] { Conclude(job, error); }); }};
+        .onEnd =
+            [this, job](const std::string& error)
+        {
+            if (m_verifiers)
+                m_verifiers->Run([this, job, error] { Conclude(job, error); });
+            else
+                Conclude(job, error);
+        }};
     download.onProgress = ProgressReporter(job, download.length);
     try
     {
@@ -255,8 +275,8 @@ void ResourceFetcher::Retire(const Job& job, ResourcePlace place)
     const std::lock_guard lock(m_mutex);
     *job.place = place;
     m_unsyncedLength += place == ResourcePlace::Staged ? job.resource->length : 0;
-    if (--m_openCount == 0 || m_unsyncedLength >= SyncBatchLength)
-        m_changed.notify_one();
+    --m_openCount;
+    m_changed.notify_one();
 }
 
 void ResourceFetcher::ThrowIfStopped() const

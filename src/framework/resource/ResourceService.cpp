@@ -100,6 +100,12 @@ std::optional<std::int32_t> ResourceService::LoadableVersion() const
     return m_catalog ? std::optional(m_catalog->Version()) : std::nullopt;
 }
 
+void ResourceService::WaitUntilIdle()
+{
+    if (m_updater)
+        m_updater->WaitUntilIdle();
+}
+
 void ResourceService::InitResources(Action onComplete)
 {
     if (ResourceUpdater* updater = UpdaterFor(ResourceMode::Package))

@@ -90,6 +90,11 @@ public:
     /// The resource version that loads are served from. Nothing until resources can be loaded, and in editor mode.
     std::optional<std::int32_t> LoadableVersion() const;
 
+    /// Blocks until the resource thread has ended what was asked of it so far, such as the read of the installed list
+    /// that the first frame starts. Their callbacks still come in a later frame. For one who swaps the file system,
+    /// which is done only while no other thread uses files.
+    void WaitUntilIdle();
+
     /// Package mode: reads the packaged list. A missing or damaged one is a FatalError.
     void InitResources(Engine::Action onComplete);
 

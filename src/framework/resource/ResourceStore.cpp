@@ -43,14 +43,14 @@ catch (const IoError& error)
 ResourceStore::ResourceStore(ResourceFolders folders, OpenedList& opened, Suspects& suspects, std::stop_token stop,
                              WorkerPool& helpers, int helperCount)
     : m_folders(std::move(folders)), m_opened(opened), m_suspects(suspects), m_stop(std::move(stop)),
-      m_helpers(helpers), m_helperCount(helperCount)
+      m_helpers(helpers), m_helperCount(FileSystem::Current().NeedsSetOrder() ? 0 : helperCount)
 {
     // Reading the list takes about as long as listing the folder, and neither needs the other. What they log keeps
     // its order.
     std::string listingError;
     const std::function<void()> jobs[] = {[&] { m_installed = m_folders.FindList(m_folders.ListPath(), &m_opened); },
                                           [&] { listingError = ListWritable(); }};
-    m_helpers.RunAll(jobs);
+    RunShares(jobs);
     if (!listingError.empty())
     {
         Log::Warning(listingError);
@@ -65,6 +65,15 @@ ResourceStore::ResourceStore(ResourceFolders folders, OpenedList& opened, Suspec
     {
         Log::Warning(error.what());
     }
+}
+
+// Without helpers, the jobs run on this thread in their order.
+void ResourceStore::RunShares(std::span<const std::function<void()>> jobs)
+{
+    if (m_helperCount > 0)
+        return m_helpers.RunAll(jobs);
+    for (const std::function<void()>& job : jobs)
+        job();
 }
 
 // Answers why the folder could not be listed.
@@ -142,7 +151,7 @@ std::vector<ResourceStore::Sighting> ResourceStore::Sight(const std::vector<Reso
     for (std::size_t share = 0; share < shares; ++share)
         jobs.emplace_back([&, share]
                           { sight(resources.size() * share / shares, resources.size() * (share + 1) / shares); });
-    m_helpers.RunAll(jobs);
+    RunShares(jobs);
     return sightings;
 }
 

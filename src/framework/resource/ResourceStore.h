@@ -26,8 +26,8 @@ struct Suspects
 class ResourceStore
 {
 public:
-    /// A stop ends a survey with an Error. `helpers` share the reading of the folders; they must not be the threads
-    /// that call. The installed list is opened through `opened`.
+    /// A stop ends a survey with an Error. `helpers` share the reading of the folders, unless the file system needs a
+    /// set order; they must not be the threads that call. The installed list is opened through `opened`.
     ResourceStore(ResourceFolders folders, OpenedList& opened, Suspects& suspects, std::stop_token stop,
                   WorkerPool& helpers, int helperCount);
 
@@ -55,6 +55,7 @@ private:
     static Look LookAt(const std::string& path);
     std::string ListWritable();
     std::vector<Sighting> Sight(const std::vector<ResourceInfo>& resources);
+    void RunShares(std::span<const std::function<void()>> jobs);
     ResourcePlace Locate(const ResourceInfo& resource, const Sighting& sighting);
     ResourcePlace Locate(const ResourceInfo& resource);
     bool IsPackaged(const ResourceInfo& resource);

@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/io/Package.h"
 
+#include <future>
+
 namespace Framework
 {
 
@@ -54,6 +56,13 @@ void ResourceUpdater::ReadAhead(const ResourceFolders& folders)
                 return;
             }
         });
+}
+
+void ResourceUpdater::WaitUntilIdle()
+{
+    std::promise<void> idle;
+    m_thread.Run([&idle] { idle.set_value(); });
+    idle.get_future().wait();
 }
 
 void ResourceUpdater::InitPackaged(const ResourceFolders& folders, Action onComplete)

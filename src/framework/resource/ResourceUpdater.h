@@ -28,6 +28,9 @@ public:
 
     void InitPackaged(const ResourceFolders& folders, Engine::Action onComplete);
 
+    /// Blocks until the operations asked for so far have ended. Their callbacks still wait for the mailbox.
+    void WaitUntilIdle();
+
     /// Blocks while it reads the installed list.
     bool SelectList(const ResourceFolders& folders, std::int32_t version);
 

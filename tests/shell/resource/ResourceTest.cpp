@@ -82,6 +82,8 @@ void ResourceTest::Start(ResourceMode mode)
     resources->resourceMode = mode;
     resources->SetScheme(CreateGameResourceScheme());
     Step();
+    // The first frame has started reading the installed list, and a test may go on to swap the file system.
+    resources->WaitUntilIdle();
 }
 
 void ResourceTest::RecordEvents()
