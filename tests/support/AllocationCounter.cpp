@@ -10,6 +10,9 @@ namespace
 
 thread_local std::int64_t s_allocationsOnThread = 0;
 
+// The allocations of this thread until the one that fails; none fails at 0.
+thread_local int s_allocationsBeforeFault = 0;
+
 } // namespace
 
 // A sanitizer has an operator new of its own, and calls this hook from it.
@@ -30,6 +33,8 @@ extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t)
 void* operator new(std::size_t size)
 {
     ++s_allocationsOnThread;
+    if (s_allocationsBeforeFault > 0 && --s_allocationsBeforeFault == 0)
+        throw std::bad_alloc();
     if (void* const memory = std::malloc(size ? size : 1))
         return memory;
     throw std::bad_alloc();
@@ -54,6 +59,30 @@ AllocationCounter::AllocationCounter() : m_before(s_allocationsOnThread) {}
 std::int64_t AllocationCounter::Count() const
 {
     return s_allocationsOnThread - m_before;
+}
+
+bool AllocationFault::IsAvailable()
+{
+#ifdef SANITIZER_ALLOCATES
+    return false;
+#else
+    return true;
+#endif
+}
+
+AllocationFault::AllocationFault(int allocation)
+{
+    s_allocationsBeforeFault = IsAvailable() ? allocation : 0;
+}
+
+AllocationFault::~AllocationFault()
+{
+    s_allocationsBeforeFault = 0;
+}
+
+bool AllocationFault::HasStruck() const
+{
+    return IsAvailable() && s_allocationsBeforeFault == 0;
 }
 
 std::int64_t HeapInUse()

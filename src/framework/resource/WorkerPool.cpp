@@ -30,20 +30,30 @@ void WorkerPool::RunAll(std::span<const std::function<void()>> jobs)
         return;
     std::vector<std::exception_ptr> errors(jobs.size());
     std::latch ended(static_cast<std::ptrdiff_t>(jobs.size() - 1));
-    for (std::size_t i = 1; i < jobs.size(); ++i)
-        Run(
-            [&, i]
-            {
-                try
+    // What is posted uses this frame, so it is left only once they have all ended.
+    std::size_t posted = 1;
+    try
+    {
+        for (; posted < jobs.size(); ++posted)
+            Run(
+                [&, i = posted]
                 {
-                    jobs[i]();
-                }
-                catch (...)
-                {
-                    errors[i] = std::current_exception();
-                }
-                ended.count_down();
-            });
+                    try
+                    {
+                        jobs[i]();
+                    }
+                    catch (...)
+                    {
+                        errors[i] = std::current_exception();
+                    }
+                    ended.count_down();
+                });
+    }
+    catch (...)
+    {
+        errors[posted] = std::current_exception();
+        ended.count_down(static_cast<std::ptrdiff_t>(jobs.size() - posted));
+    }
     try
     {
         jobs[0]();

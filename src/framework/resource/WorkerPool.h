@@ -20,7 +20,8 @@ public:
     void Run(std::function<void()> job);
 
     /// Runs the first job on the calling thread and the others on the pool, and returns when all have ended. Rethrows
-    /// the error of the first job in the span that threw. Not from one of the pool's own threads.
+    /// the error of the first job in the span that threw. A job that cannot be posted, for want of memory, fails with
+    /// that error, and those after it do not run. Not from one of the pool's own threads.
     void RunAll(std::span<const std::function<void()>> jobs);
 
     /// Waits for the jobs that are running. No other runs afterwards.
