@@ -25,11 +25,14 @@ void VideoPlayer::Play()
         return;
     Stop();
     m_askedInFrame = Time::FrameCount();
+    m_clip = clip;
+    m_loop = loop;
 }
 
 void VideoPlayer::Stop()
 {
     m_askedInFrame.reset();
+    m_clip.reset();
     m_stream.reset();
     m_texture.reset();
     m_frame = {};
@@ -60,7 +63,7 @@ void VideoPlayer::OnFrame()
     if (m_askedInFrame && Time::FrameCount() > *m_askedInFrame)
     {
         m_askedInFrame.reset();
-        m_stream = std::make_unique<VideoStream>(clip, loop);
+        m_stream = std::make_unique<VideoStream>(m_clip, m_loop);
     }
     if (!m_stream)
         return;
@@ -118,7 +121,7 @@ void VideoPlayer::ShowFrame()
 
 void VideoPlayer::Fail(const std::string& message)
 {
-    Log::Error(Format("{0} cannot play '{1}': {2}", Owner().Path(), clip ? clip->name : "", message));
+    Log::Error(Format("{0} cannot play '{1}': {2}", Owner().Path(), m_clip ? m_clip->name : "", message));
     Stop();
     onError(*this, message);
 }

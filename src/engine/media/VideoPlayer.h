@@ -41,7 +41,8 @@ public:
     VideoPlayer();
     ~VideoPlayer() override;
 
-    /// Starts `clip`, unless it is under way or the player is disabled. No clip, or a broken one, leads to onError.
+    /// Starts `clip`, unless it is under way or the player is disabled. It plays `clip` and `loop` as they are now,
+    /// whatever they become later. No clip, or a broken one, leads to onError.
     void Play();
 
     /// Also forgets the picture.
@@ -82,6 +83,8 @@ private:
 
     std::unique_ptr<VideoStream> m_stream;
     std::optional<std::int64_t> m_askedInFrame; ///< Of a Play whose stream has yet to start.
+    std::shared_ptr<VideoClip> m_clip;          ///< What Play found in `clip`.
+    bool m_loop = false;
     VideoFrame m_frame;
     std::shared_ptr<Texture> m_texture;
     double m_time = 0;

@@ -46,9 +46,19 @@ protected:
     /// Plays a clip of ten frames, 24 to the second, and answers the first `count` that show, as digits.
     std::string WatchRamp(std::size_t count)
     {
-        player->clip->bytes = ReadFile(Testing::SourcePath("tests/engine/media/Ramp.mp4"));
-        Start();
+        UseRamp();
+        player->Play();
+        return Watch(count);
+    }
+
+    void UseRamp() { player->clip->bytes = ReadFile(Testing::SourcePath("tests/engine/media/Ramp.mp4")); }
+
+    /// The first `count` frames of the ramp that show from now on, as digits.
+    std::string Watch(std::size_t count)
+    {
         std::string shown;
+        if (!StepUntil([this] { return player->IsPlaying(); }))
+            return shown;
         const auto watch = [&]
         {
             ++steps;
@@ -97,6 +107,31 @@ TEST_F(Videos, LoopUntilTheyAreDisabled)
 
     player->SetEnabled(false);
     EXPECT_FALSE(player->IsPlaying() || player->CurrentTexture());
+}
+
+TEST_F(Videos, PlayTheClipAndTheLoopThatWereSetAtPlay)
+{
+    UseRamp();
+    player->loop = true;
+    std::vector<bool> isPlayingAtStart;
+    player->onStarted.Add([&](VideoPlayer& started) { isPlayingAtStart.push_back(started.IsPlaying()); });
+    player->Play();
+    player->clip = StartupAsset<VideoClip>("Background.mp4");
+    player->loop = false;
+    EXPECT_FALSE(player->IsPlaying());
+
+    EXPECT_EQ(Watch(23), "01234567890123456789012");
+    EXPECT_THAT(isPlayingAtStart, testing::ElementsAre(true));
+    EXPECT_THAT(errors, testing::IsEmpty());
+
+    // The next Play takes what is set by then, and a broken clip is named in the log.
+    player->Stop();
+    player->clip->bytes = ToBytes("no video");
+    player->Play();
+    player->clip = nullptr;
+    EXPECT_TRUE(StepUntil([this] { return !errors.empty(); }));
+    EXPECT_EQ(log.Count("cannot play 'Background.mp4'"), 1);
+    EXPECT_EQ(starts, 1);
 }
 
 TEST_F(Videos, ABrokenClipIsReportedOnceInALaterStep)
