@@ -8,8 +8,9 @@ namespace Zulmar
 {
 
 /// Fetches the resources that a check has counted, from the package or from a server, and keeps the progress bar and
-/// its status line. It leaves the bar shown or hidden as it finds it: the unpack check hides it, and only the SDK
-/// login shows it again, so the copy and the download of a full unpack show the status line alone.
+/// its status line. It leaves the bar shown or hidden as it finds it. The unpack check hides it; the SDK login shows it
+/// again, and so do the start and the failure of the start-up video, whenever they come. A full unpack has no SDK
+/// login, so its copy and its download show the status line alone, unless the video starts or fails meanwhile.
 class TransferProcedure : public StartupProcedure
 {
 public:
