@@ -1,9 +1,11 @@
 #include "engine/base/Format.h"
+#include "engine/http/Address.h"
 #include "pack/packing/Packer.h"
 
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <limits>
 
@@ -20,18 +22,32 @@ void ShowProgress(std::size_t done, std::size_t total)
     std::fflush(stdout);
 }
 
-// Accepts what the option's own conversion reads as an int32 that is not negative. CLI11's range check would speak of
-// floating-point bounds.
+// A resource version is written in decimal, so "010" is ten and "0x10" is no version. CLI11's own conversion would
+// read both as C does, and its range check would speak of floating-point bounds.
 const CLI::Validator s_resourceVersion(
-    [](const std::string& text)
+    [](std::string& text)
     {
         std::int32_t version = -1;
-        if (CLI::detail::lexical_cast(text, version) && version >= 0)
+        const char* const end = text.data() + text.size();
+        if (const auto [stop, error] = std::from_chars(text.data(), end, version);
+            error == std::errc() && stop == end && version >= 0)
+        {
+            text = std::to_string(version);
             return std::string();
+        }
         return Engine::Format("{0} is not a resource version, which is a whole number from 0 to {1}.", text,
                               std::numeric_limits<std::int32_t>::max());
     },
     "NONNEGATIVE");
+
+const CLI::Validator s_webAddress(
+    [](const std::string& text)
+    {
+        return Engine::IsWebAddress(text)
+                   ? std::string()
+                   : Engine::Format("{0} is not an http or https address, such as https://cdn.example.com/game.", text);
+    },
+    "URL");
 
 CLI::App* AddPackCommand(CLI::App& app, const char* name, const char* purpose, Packing::PackOptions& options)
 {
@@ -40,7 +56,7 @@ CLI::App* AddPackCommand(CLI::App& app, const char* name, const char* purpose, P
     command->add_option("--key", options.keyFile, "The private key that signs the version list")->required();
     command->add_option("--resource-version", options.resourceVersion, "The number of this version of the resources")
         ->required()
-        ->check(s_resourceVersion);
+        ->transform(s_resourceVersion);
     return command;
 }
 
@@ -50,6 +66,8 @@ int main(int argc, char** argv)
 {
     Packing::PackOptions options;
     options.onProgress = ShowProgress;
+    options.onWarning = [](const std::string& text)
+    { std::fprintf(stderr, "zulmar-pack: warning: %s\n", text.c_str()); };
 
     CLI::App app("Turns a Zulmar project into a package to install, or a release to put on a web server.");
     app.require_subcommand(1);
@@ -58,7 +76,9 @@ int main(int argc, char** argv)
     CLI::App* package = AddPackCommand(app, "package", "Makes what is installed on a device", options);
     package->add_option("--out", options.out, "A folder, or a file that ends in .zip")->required();
     CLI::App* release = AddPackCommand(app, "release", "Makes the static files of an update", options);
-    release->add_option("--base-url", options.baseUrl, "The address that the folder will be served at")->required();
+    release->add_option("--base-url", options.baseUrl, "The address that the folder will be served at")
+        ->required()
+        ->check(s_webAddress);
     release->add_option("--download-url", options.downloadUrl, "Where an outdated application sends its player");
     release->add_option("--out", options.out, "A folder")->required();
 

@@ -7,7 +7,9 @@
 #include "framework/resource/ResourceScheme.h"
 #include "pack/packing/Output.h"
 #include "pack/packing/ResourceBuilder.h"
+#include "shell/assets/AssetUtility.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace Packing
@@ -86,6 +88,24 @@ PackedList AddResources(Output& output, const std::string& folder, const Project
     return packed;
 }
 
+// Without the module's two files the game stops at its start. What is packed without them still installs, so this
+// only warns.
+void WarnOfMissingModule(const Project& project, const PackOptions& options)
+{
+    if (!options.onWarning)
+        return;
+    const std::string module = Resource::PackageInfo().value().HotfixModule;
+    std::vector<std::string> missing;
+    for (const char* part : {".dll", ".pdb"})
+        if (const std::string name = Zulmar::AssetUtility::GetHotfixDLLAsset(module + part);
+            std::ranges::find(project.inputs, name) == project.inputs.end())
+            missing.push_back(Format("'{0}'", name));
+    if (!missing.empty())
+        options.onWarning(Format("{0}: the module has not been built: {1} {2} missing, so the game will not start.",
+                                 project.folder, missing.front() + (missing.size() > 1 ? " and " + missing.back() : ""),
+                                 missing.size() > 1 ? "are" : "is"));
+}
+
 void AddApplicationFiles(Output& output, const Project& project)
 {
     for (const std::string& name : project.applicationFiles)
@@ -130,6 +150,7 @@ VersionInfo MakePackage(const PackOptions& options)
 {
     const std::string key = ReadPrivateKey(options.keyFile);
     const Project project(options.project);
+    WarnOfMissingModule(project, options);
     const std::string folder = Zulmar::Utility::Path::GetFullPath(Resource::ResourceRoot()) + "/";
     const std::string keyName = folder + std::string(Framework::ListKeyFileName);
     const std::unique_ptr<Output> output =
@@ -150,6 +171,7 @@ VersionInfo MakeRelease(const PackOptions& options)
 {
     const std::string key = ReadPrivateKey(options.keyFile);
     const Project project(options.project);
+    WarnOfMissingModule(project, options);
     const std::unique_ptr<Output> output = CreateFolderOutput(options.out, VersionRecordPage);
 
     VersionInfo record = AddResources(*output, "", project, options, key, true).record;

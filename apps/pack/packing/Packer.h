@@ -23,6 +23,9 @@ struct PackOptions
     std::string downloadUrl = {};
 
     std::function<void(std::size_t done, std::size_t total)> onProgress = nullptr;
+
+    /// Of what packs but will not run, such as a project whose module has not been built.
+    std::function<void(const std::string& text)> onWarning = nullptr;
 };
 
 /// Writes a new private key that only its owner can read. It never replaces one. It is on disk once this returns, and

@@ -42,7 +42,7 @@ TEST_F(PackTool, MakesAKeyAndAReleaseFromTheCommandLine)
     game.Write("Packaged/GameConfig.json", R"({"APPVersion": "1.2.3", "Channel": 4})");
     EXPECT_THAT(Run({"release", game.Path(), "--key", key, "--resource-version", "12", "--base-url", "http://cdn/r/",
                      "--out", work / "release/"}),
-                FieldsAre(0, HasSubstr("1 of 1"), ""));
+                FieldsAre(0, HasSubstr("1 of 1"), HasSubstr("warning: ")));
 
     const std::string page = ReadTextFile(work / "release/version.php");
     EXPECT_THAT(ReadRecord<Zulmar::BuildInfoBackground>(page, "page"),
@@ -62,9 +62,55 @@ TEST_F(PackTool, NamesTheRangeOfAResourceVersion)
     };
     const char* const refusal =
         "--resource-version: {0} is not a resource version, which is a whole number from 0 to 2147483647.\n";
-    for (const char* version : {"-1", "1.5", "two", "2147483648"})
+    for (const char* version : {"-1", "1.5", "two", "2147483648", "0x10", "+1", "", " 1"})
         EXPECT_THAT(pack(version), FieldsAre(2, "", StartsWith(Format(refusal, version))));
     EXPECT_EQ(pack("2147483647").status, 0);
+
+    // It is read in decimal, leading zeros and all.
+    EXPECT_EQ(Run({"release", game.Path(), "--key", work / "key.pem", "--resource-version", "010", "--base-url",
+                   "http://cdn/r", "--out", work / "release"})
+                  .status,
+              0);
+    EXPECT_EQ(ReadRecord<Zulmar::VersionInfo>(ReadTextFile(work / "release/VersionInfo.json"), "record")
+                  .InternalResourceVersion,
+              10);
+}
+
+TEST_F(PackTool, RefusesABaseAddressThatIsNotOnTheWebAndWritesNothing)
+{
+    SetAssets({{"a", "a"}});
+    for (const char* address : {"notaurl", "ftp://cdn.example.com/game", "file:///srv/game", "https//cdn"})
+    {
+        EXPECT_THAT(Run({"release", game.Path(), "--key", work / "key.pem", "--resource-version", "1", "--base-url",
+                         address, "--out", work / "release"}),
+                    FieldsAre(2, "",
+                              StartsWith(Format("--base-url: {0} is not an http or https address, such as "
+                                                "https://cdn.example.com/game.",
+                                                address))));
+        EXPECT_FALSE(FolderExists(work / "release"));
+    }
+}
+
+TEST_F(PackTool, WarnsOfAProjectWhoseModuleHasNotBeenBuilt)
+{
+    SetAssets({{"a", "a"}});
+    game.Write("Packaged/PackageConfig.json",
+               ReplaceAll(ReadTextFile(game / "Packaged/PackageConfig.json"), "{", R"({"HotfixModule": "Hello", )"));
+    const auto pack = [&]
+    {
+        return Run(
+            {"package", game.Path(), "--key", work / "key.pem", "--resource-version", "1", "--out", work / "package"});
+    };
+    const std::string folder = "Assets/GameMain/GMResources/HotfixDLL/";
+    EXPECT_THAT(pack(),
+                FieldsAre(0, HasSubstr("Wrote"),
+                          Format("zulmar-pack: warning: {0}: the module has not been built: '{1}Hello.dll.bytes' "
+                                 "and '{1}Hello.pdb.bytes' are missing, so the game will not start.\n",
+                                 game.Path(), folder)));
+    game.Write(folder + "Hello.dll.bytes", "code");
+    EXPECT_THAT(pack(), FieldsAre(0, _, HasSubstr("'" + folder + "Hello.pdb.bytes' is missing")));
+    game.Write(folder + "Hello.pdb.bytes", "symbols");
+    EXPECT_THAT(pack(), FieldsAre(0, _, ""));
 }
 
 TEST_F(PackTool, AKeyIsWholeOrAbsentWhateverBefallsItsMaking)
