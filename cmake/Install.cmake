@@ -14,13 +14,17 @@ install(DIRECTORY src/ "${PROJECT_BINARY_DIR}/src/shell/generated/" DESTINATION 
         FILES_MATCHING PATTERN *.h)
 
 # The project to start from is the sample's without its module, its pages and what only they show: the packaged
-# start-up, the texts, and the shaders of the shell's guidance widgets.
+# start-up with its texts, the Java side, and the shaders of the shell's guidance widgets. The game's own string
+# tables start empty.
 set(sample "${PROJECT_BINARY_DIR}/sample/project")
 set(resources Assets/GameMain/GMResources)
+set(tables "${PROJECT_BINARY_DIR}/starter/Localization")
+foreach(language IN ITEMS en ja ko zhs zht)
+    file(WRITE "${tables}/local_${language}.json" "{}\n")
+endforeach()
 install(FILES "${sample}/Manifest.json" "${sample}/classes.jar" DESTINATION share/zulmar/project)
 install(DIRECTORY "${sample}/Packaged" DESTINATION share/zulmar/project)
-install(DIRECTORY "${sample}/${resources}/Localization" "${sample}/${resources}/Materials"
-                  "${sample}/${resources}/Shaders"
+install(DIRECTORY "${tables}" "${sample}/${resources}/Materials" "${sample}/${resources}/Shaders"
         DESTINATION share/zulmar/project/${resources})
 
 write_basic_package_version_file(ZulmarConfigVersion.cmake COMPATIBILITY ExactVersion)
