@@ -4,7 +4,6 @@
 #include "engine/base/Strings.h"
 
 #include <algorithm>
-#include <atomic>
 #include <ranges>
 
 namespace Engine
@@ -12,8 +11,7 @@ namespace Engine
 namespace
 {
 
-// A test swaps it while helper threads may be reading.
-std::atomic<FileSystem*> s_replacement = nullptr;
+FileSystem* s_replacement = nullptr;
 
 void CollectFiles(const std::string& folder, const std::string& prefix, std::vector<std::string>& files)
 {
@@ -44,8 +42,7 @@ std::unique_ptr<File> CreateFile(const std::string& path, ByteView content)
 
 FileSystem& FileSystem::Current()
 {
-    FileSystem* const replacement = s_replacement.load();
-    return replacement ? *replacement : Native();
+    return s_replacement ? *s_replacement : Native();
 }
 
 void FileSystem::SetCurrent(FileSystem& replacement)
