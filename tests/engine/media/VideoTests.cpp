@@ -119,6 +119,7 @@ TEST_F(Videos, PlayTheClipAndTheLoopThatWereSetAtPlay)
     player->clip = StartupAsset<VideoClip>("Background.mp4");
     player->loop = false;
     EXPECT_FALSE(player->IsPlaying());
+    EXPECT_THAT(isPlayingAtStart, testing::IsEmpty());
 
     EXPECT_EQ(Watch(23), "01234567890123456789012");
     EXPECT_THAT(isPlayingAtStart, testing::ElementsAre(true));
@@ -129,6 +130,7 @@ TEST_F(Videos, PlayTheClipAndTheLoopThatWereSetAtPlay)
     player->clip->bytes = ToBytes("no video");
     player->Play();
     player->clip = nullptr;
+    EXPECT_THAT(errors, testing::IsEmpty());
     EXPECT_TRUE(StepUntil([this] { return !errors.empty(); }));
     EXPECT_EQ(log.Count("cannot play 'Background.mp4'"), 1);
     EXPECT_EQ(starts, 1);
