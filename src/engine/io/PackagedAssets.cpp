@@ -75,19 +75,18 @@ void PackagedAssets::Prefetch(const std::string& name)
         return;
     }
     for (const std::string& link : links)
-    {
-        if (!link.ends_with(".png") || s_prefetched.contains(link) || !s_packagedInUse[link].expired())
-            continue;
         try
         {
+            if (!link.ends_with(".png") || s_prefetched.contains(link) || !s_packagedInUse[link].expired())
+                continue;
             if (std::optional<Decoding> decoding = StartDecoding(link))
                 s_prefetched.emplace(link, std::move(*decoding));
         }
         catch (const std::exception&)
         {
-            // No thread could be had for it, and its Load reads it.
+            // Without a thread or memory to spare, the pictures that are left are read by their Loads.
+            break;
         }
-    }
 }
 
 std::optional<std::string> PackagedAssets::Text(const std::string& name)
