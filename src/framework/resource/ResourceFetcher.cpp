@@ -160,7 +160,7 @@ bool ResourceFetcher::WaitForBatch(std::size_t openCount)
     m_changed.wait(lock, m_stop, [&] { return m_openCount <= openCount || m_unsyncedLength >= SyncBatchLength; });
     ThrowIfStopped();
     // Once nothing is open, the install syncs what is left.
-    if (m_openCount == 0 || (m_openCount <= openCount && m_unsyncedLength < SyncBatchLength))
+    if (m_openCount == 0 || m_unsyncedLength < SyncBatchLength)
         return false;
     m_unsyncedLength = 0;
     return true;

@@ -69,8 +69,8 @@ private:
     /// Until no more than `count` are open, syncing each batch that is finished meanwhile.
     void AwaitOpenCount(std::size_t count);
 
-    /// True when a finished batch is to be synced now. False once no more than `openCount` are open and no batch
-    /// waits, and once nothing is open, since the install syncs what is left.
+    /// Until no more than `openCount` are open or a batch is finished. True when that batch is to be synced now, which
+    /// is not once nothing is open, since the install syncs what is left.
     bool WaitForBatch(std::size_t openCount);
     bool ArrivesCompressed(const ResourceInfo& resource) const;
     std::string ArrivalPath(const ResourceInfo& resource) const;
